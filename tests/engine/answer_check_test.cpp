@@ -1,5 +1,6 @@
 #include "answer_check.h"
 
+#include "row_name.h"
 #include "scripted_random_source.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"accentedLetter", U'\u0151', false}, KeyCase{"arabicIndicThree", U'\u0663', false},
                       KeyCase{"fullwidthSeven", U'\uFF17', false},
                       KeyCase{"digitPlusOneMegabyte", U'5' + 0x100000, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 JudgedAnswer Judged(const CheckOutcome& outcome)
 {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JudgeCase{"pastedPlusSign", DrillMode::Addition, {3, 4, 7}, "+7", true, "3+4=+7"},
                       JudgeCase{"pastedHex", DrillMode::Addition, {8, 8, 16}, "$10", true, "8+8=$10"},
                       JudgeCase{"pastedNegative", DrillMode::Subtraction, {5, 5, 0}, "-1", false, "5-5=-1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(CheckAnswerTest, emptyFieldChangesNothing)
 {
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"signOnly", "-", "'-' nem érvényes egész szám."},
                       UnreadableCase{"accented", "ő", "'ő' nem érvényes egész szám."},
                       UnreadableCase{"tooLarge", "99999999999", "'99999999999' nem érvényes egész szám."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(CheckAnswerTest, rightWrongRightShowsOneHundredFiftySixtySix)
 {
@@ -217,6 +218,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PercentCase{"oneOfSeven", 1, 7, 14}, PercentCase{"noneRight", 0, 5, 0},
                       PercentCase{"beforeAnyProblem", 0, 0, 0},
                       PercentCase{"countsBeyondInt32TimesHundred", 30'000'000, 30'000'000, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

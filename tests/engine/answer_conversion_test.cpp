@@ -1,5 +1,7 @@
 #include "answer_conversion.h"
 
+#include "row_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"hexInt32Max", "$7FFFFFFF", INT32_MAX},
                       ConversionCase{"hexInt32Min", "-$80000000", INT32_MIN},
                       ConversionCase{"thousandLeadingZeros", std::string(1000, '0') + "42", 42}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, ConvertAnswerTable,
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"hexAllOnes", "$FFFFFFFF", NoNumber},
                       ConversionCase{"twentyDigits", "99999999999999999999", NoNumber},
                       ConversionCase{"tenThousandNines", std::string(10000, '9'), NoNumber}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ConvertAnswer, everySingleByteTextIsADigitOrNoNumber)
 {

@@ -1,6 +1,7 @@
 #include "drill_state.h"
 
 #include "answer_check.h"
+#include "row_name.h"
 #include "scripted_random_source.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, SwitchModeCounting,
                          ::testing::Values(SwitchCase{"firstProblemOnScreen", 1, 2},
                                            SwitchCase{"secondProblemOnScreen", 2, 2},
                                            SwitchCase{"afterThreeAnswers", 4, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(SwitchMode, toTheActiveModeStillPosesAFreshProblem)
 {

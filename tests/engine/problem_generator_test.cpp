@@ -1,6 +1,7 @@
 #include "problem_generator.h"
 
 #include "random_source.h"
+#include "row_name.h"
 #include "scripted_random_source.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"subtractionFirstTermDrawnFirst", DrillMode::Subtraction, NumberRange::Twenty, {11, 4}, {12, 5, 7}, {20, 20}},
         ScriptedCase{"subtractionRedrawsBothWhenSecondIsLarger", DrillMode::Subtraction, NumberRange::Ten, {2, 6, 0, 9, 8, 3}, {9, 4, 5}, {10, 10, 10, 10, 10, 10}},
         ScriptedCase{"subtractionEqualTermsGiveZero", DrillMode::Subtraction, NumberRange::Ten, {6, 6}, {7, 7, 0}, {10, 10}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Observed count of a value against its expected count: within five
 // standard deviations, which a fixed seed keeps stable and a skewed
@@ -121,6 +122,6 @@ TEST_P(GeneratorDistribution, subtractionPairsAreUniformAndNoTermIsZero)
 
 INSTANTIATE_TEST_SUITE_P(Ranges, GeneratorDistribution,
                          ::testing::Values(NumberRange::Ten, NumberRange::Twenty, NumberRange::Hundred),
-                         [](const auto& info) { return "upTo" + std::to_string(static_cast<int>(info.param)); });
+                         RangeName());
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "random_source.h"
 
+#include "row_name.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -50,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(Bounds, MersenneRandomBounds,
                                            BoundCase{"largest", INT32_MAX, INT32_MAX - 1},
                                            BoundCase{"zeroIsNoRange", 0, 0},
                                            BoundCase{"negativeIsNoRange", -5, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // Hands out a fixed list of draws and records what the engine asked for.
@@ -23,9 +25,9 @@ public:
     std::int32_t Random(std::int32_t n) override
     {
         m_bounds.push_back(n);
+        // Throwing ends a loop that would otherwise redraw forever.
         if (m_draws.empty()) {
-            ADD_FAILURE() << "unscripted draw Random(" << n << ")";
-            return 0;
+            throw std::logic_error("unscripted draw Random(" + std::to_string(n) + ")");
         }
         const std::int32_t draw = m_draws.front();
         m_draws.pop_front();

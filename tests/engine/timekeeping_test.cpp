@@ -1,5 +1,7 @@
 #include "timekeeping.h"
 
+#include "row_name.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -42,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TickCase{"thirtyTwoFullRounds", 30, 62, 0, 2},
                       TickCase{"oneTwentyAtTheLimit", 120, 120, 120, 0},
                       TickCase{"oneTwentyOnePastTheLimit", 120, 121, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SecondTick, loweringTheAllowanceBelowTheSecondsSpentTimesOutNextTick)
 {
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ElapsedCase{"sixHundredHours", 2'160'000'000, "600:00:00"},
                       ElapsedCase{"int64Max", INT64_MAX, "2562047788015:12:55"},
                       ElapsedCase{"minusOne", -1, ""}, ElapsedCase{"int64Min", INT64_MIN, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct SecondsTextCase {
     const char* name;
@@ -129,6 +131,6 @@ INSTANTIATE_TEST_SUITE_P(Allowances, TimeLimitChangedTable,
                          ::testing::Values(SecondsTextCase{"smallest", 1, "1 mp"}, SecondsTextCase{"atStart", 30, "30 mp"},
                                            SecondsTextCase{"odd", 45, "45 mp"}, SecondsTextCase{"largest", 120, "120 mp"},
                                            SecondsTextCase{"zeroSpent", 0, "0 mp"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 } // namespace

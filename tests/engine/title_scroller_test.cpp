@@ -1,5 +1,7 @@
 #include "title_scroller.h"
 
+#include "row_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RotationCase{"onlyAccentedLetters", U"\u0151\u0171\u00E1\u00F6\u00FC"},
                       RotationCase{"threeAndFourByteCharacters", U"a\u20ACb\U0001F600c"},
                       RotationCase{"tenRangeTitle", U"Ternavik sz\u00E1mk\u00F6r - "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(RotateTitle, fourAsciiCharactersMoveTheFirstToTheEnd)
 {
@@ -86,7 +88,7 @@ TEST_P(FullTitleCycle, returnsToTheStartAfterOneStepPerCharacter)
 
 INSTANTIATE_TEST_SUITE_P(Ranges, FullTitleCycle,
                          ::testing::Values(NumberRange::Ten, NumberRange::Twenty, NumberRange::Hundred),
-                         [](const auto& info) { return "upTo" + std::to_string(static_cast<int>(info.param)); });
+                         RangeName());
 
 struct BrokenCase {
     const char* name;
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"fourByteLeadWithTooFewBytes", "\xF0\x9F\x98"},
                       BrokenCase{"invalidLeadBytes", "\xC0\xC1\xF5\xFF"},
                       BrokenCase{"continuationWrapsToLead", "\x91" "x\xC5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(RotateTitle, emptyTextStaysEmpty)
 {
@@ -150,6 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SuffixCase{"ten", NumberRange::Ten, " 10-es sz\u00E1mk\u00F6r - "},
                       SuffixCase{"twenty", NumberRange::Twenty, " 20-as sz\u00E1mk\u00F6r - "},
                       SuffixCase{"hundred", NumberRange::Hundred, " 100-as sz\u00E1mk\u00F6r - "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace
