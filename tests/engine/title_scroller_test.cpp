@@ -93,16 +93,18 @@ INSTANTIATE_TEST_SUITE_P(Ranges, FullTitleCycle,
 struct BrokenCase {
     const char* name;
     std::string text;
+    std::string firstStep;
 };
 
 class RotateTitleBrokenText : public ::testing::TestWithParam<BrokenCase> {};
 
-// Broken UTF-8 is never put into the title; it must still neither crash nor
-// lose or invent bytes.
-TEST_P(RotateTitleBrokenText, rotatesWithoutLosingBytes)
+// Broken UTF-8 is never put into the title; a byte that starts no complete
+// character moves alone, and no step loses or invents bytes.
+TEST_P(RotateTitleBrokenText, movesStrayBytesAloneWithoutLosingAny)
 {
     const std::string& text = GetParam().text;
-    std::string title = text;
+    std::string title = RotateTitle(text);
+    EXPECT_EQ(title, GetParam().firstStep);
     for (std::size_t step = 0; step < 2 * text.size(); ++step) {
         title = RotateTitle(title);
         ASSERT_EQ(title.size(), text.size());
@@ -112,12 +114,13 @@ TEST_P(RotateTitleBrokenText, rotatesWithoutLosingBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, RotateTitleBrokenText,
-    ::testing::Values(BrokenCase{"loneContinuationByte", "\x80" "abc"}, BrokenCase{"truncatedTwoByte", "\xC3"},
-                      BrokenCase{"truncatedThreeByteAtEnd", "ab\xE2\x82"},
-                      BrokenCase{"leadByteThenAscii", "\xC5" "A\xC5\x91"},
-                      BrokenCase{"fourByteLeadWithTooFewBytes", "\xF0\x9F\x98"},
-                      BrokenCase{"invalidLeadBytes", "\xC0\xC1\xF5\xFF"},
-                      BrokenCase{"continuationWrapsToLead", "\x91" "x\xC5"}),
+    ::testing::Values(BrokenCase{"loneContinuationByte", "\x80" "abc", "abc\x80"},
+                      BrokenCase{"truncatedTwoByte", "\xC3", "\xC3"},
+                      BrokenCase{"truncatedThreeByte", "\xE2\x82", "\x82\xE2"},
+                      BrokenCase{"leadByteThenAscii", "\xC5" "A\xC5\x91", "A\xC5\x91\xC5"},
+                      BrokenCase{"fourByteLeadWithTooFewBytes", "\xF0\x9F\x98", "\x9F\x98\xF0"},
+                      BrokenCase{"invalidLeadBytes", "\xC0\xC1\xF5\xFF", "\xC1\xF5\xFF\xC0"},
+                      BrokenCase{"continuationWrapsToLead", "\x91" "x\xC5", "x\xC5\x91"}),
     RowName());
 
 TEST(RotateTitle, emptyTextStaysEmpty)
