@@ -7,15 +7,15 @@
 std::vector<std::int16_t> DecodeClip(QByteArrayView wav)
 {
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &buffer, &length)
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &buffer, &length)
         == nullptr)
         return {};
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kClipSampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, 1, kClipSampleRate) < 0) {
         SDL_FreeWAV(buffer);
         return {};
     }

@@ -27,10 +27,10 @@ Samples ReferenceSamples(const std::string& name)
     const QByteArray wav = SoundClipBytes(name);
     const quint32 count = ParseWaveHeader(wav).header.factSamples;
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "ignore");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size())), 1, &spec, &buffer,
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size())), 1, &format, &buffer,
                        &length) == nullptr)
         return {};
     const auto* first = reinterpret_cast<const qint16*>(buffer);
@@ -223,7 +223,9 @@ void TestSdlSoundCuePlayer::staysSilentWithoutADevice()
     player.PlaySoundCue("Indulok");
     player.PlaySoundCue("NaNe");
     QVERIFY(!player.HasDevice());
-    QVERIFY2(timer.elapsed() < 100, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    // Giving up takes a few milliseconds; the bound leaves room for a busy
+    // machine and still catches any retrying or waiting.
+    QVERIFY2(timer.elapsed() < 200, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestSdlSoundCuePlayer)

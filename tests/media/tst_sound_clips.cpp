@@ -9,15 +9,15 @@ class TestSoundClips : public QObject {
     Q_OBJECT
 
 private slots:
-    void clipHasTheFormatOfTheTable_data();
-    void clipHasTheFormatOfTheTable();
+    void clipIsMonoImaAdpcmAt22050_data();
+    void clipIsMonoImaAdpcmAt22050();
     void farewellClipEndsWithinItsWait_data();
     void farewellClipEndsWithinItsWait();
     void lookupIgnoresCase_data();
     void lookupIgnoresCase();
 };
 
-void TestSoundClips::clipHasTheFormatOfTheTable_data()
+void TestSoundClips::clipIsMonoImaAdpcmAt22050_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("seconds");  // the length the clip should have
@@ -31,7 +31,7 @@ void TestSoundClips::clipHasTheFormatOfTheTable_data()
     QTest::newRow("SZUNET") << "SZUNET" << 1.88;
 }
 
-void TestSoundClips::clipHasTheFormatOfTheTable()
+void TestSoundClips::clipIsMonoImaAdpcmAt22050()
 {
     QFETCH(QString, name);
     QFETCH(double, seconds);
