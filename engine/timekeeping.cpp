@@ -17,8 +17,8 @@ bool SecondTick(DrillState& state, std::int32_t timeLimitSeconds)
 {
     ++state.QuestionSeconds;
     state.ElapsedMs += 1000;
-    // 64-bit so the largest allowance cannot overflow the comparison.
-    if (state.QuestionSeconds >= std::int64_t{timeLimitSeconds} + 1) {
+    // Reaching the allowance is still in time; only exceeding it times out.
+    if (state.QuestionSeconds > timeLimitSeconds) {
         ++state.TimeoutCount;
         state.QuestionSeconds = 0;
         return true;
