@@ -1,0 +1,72 @@
+#include "app_icon.h"
+
+#include "glossy_oval.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array kSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+// A white plus or minus centred in `disc`, its bar a fifth of the disc.
+void PaintSign(QPainter& painter, const QRectF& disc, bool plus)
+{
+    const qreal arm = disc.width() * 0.56;
+    const qreal bar = qMax(1.5, disc.width() * 0.17);
+    const QPointF c = disc.center();
+    painter.fillRect(QRectF(c.x() - arm / 2, c.y() - bar / 2, arm, bar), Qt::white);
+    if (plus)
+        painter.fillRect(QRectF(c.x() - bar / 2, c.y() - arm / 2, bar, arm), Qt::white);
+}
+
+// The window's grey tile with the red addition disc and the green
+// subtraction disc of the oval faces.
+QImage DrawIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const qreal s = size;
+    const QRectF tile(s * 0.03, s * 0.03, s * 0.94, s * 0.94);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient ground(tile.topLeft(), tile.bottomLeft());
+        ground.setColorAt(0, QColor(0x6a, 0x6a, 0x6a));
+        ground.setColorAt(1, QColor(0x44, 0x44, 0x44));
+        painter.setPen(QPen(QColor(0x2a, 0x2a, 0x2a), qMax(1.0, s / 64)));
+        painter.setBrush(ground);
+        painter.drawRoundedRect(tile, s * 0.18, s * 0.18);
+    }
+    const QRectF addition(s * 0.08, s * 0.08, s * 0.54, s * 0.54);
+    const QRectF subtraction(s * 0.38, s * 0.38, s * 0.54, s * 0.54);
+    if (size >= 32) {
+        PaintSoftShadow(image, addition, QPointF(s / 40, s / 30), qMax(1, size / 40), 0.5);
+        PaintSoftShadow(image, subtraction, QPointF(s / 40, s / 30), qMax(1, size / 40), 0.5);
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintGlossyOval(painter, addition, QColor(0xd0, 0x22, 0x1c));
+    PaintSign(painter, addition, true);
+    PaintGlossyOval(painter, subtraction, QColor(0x1e, 0x9e, 0x34));
+    PaintSign(painter, subtraction, false);
+    return image;
+}
+
+} // namespace
+
+bool WriteAppIcons(const QString& directory)
+{
+    for (const int size : kSizes) {
+        const QString path = QStringLiteral("%1/ternavik-%2.png").arg(directory).arg(size);
+        if (!DrawIcon(size).save(path, "png")) {
+            std::fprintf(stderr, "%s: cannot write\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}

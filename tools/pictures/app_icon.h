@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Writes the application icon as ternavik-<size>.png for each usual size
+// into `directory`. False, with a message on stderr, on a write error.
+bool WriteAppIcons(const QString& directory);
