@@ -8,6 +8,8 @@
 // click on its own area (not on its buttons), and keeps the click from the
 // window.
 class ClickGroupBox : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit ClickGroupBox(QWidget* parent = nullptr);
 

@@ -7,6 +7,8 @@
 #include "pie_gauge.h"
 #include "widget_colors.h"
 
+#include "pictures.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -44,6 +46,7 @@ struct LabelDesign {
     bool transparent = false;
     bool handCursor = false;
     const char* hint = "";
+    std::optional<Face> face = std::nullopt; // a picture: the face, stretched
 };
 
 using C = Form1Controls;
@@ -51,7 +54,7 @@ using C = Form1Controls;
 // The labels and pictures before the gauge, in creation order.
 const LabelDesign kLabelsBeforeGauge[] = {
     {.member = &C::KilepKep, .name = "KilepKep", .geometry = {560, 136, 121, 49},
-     .handCursor = true, .hint = "Kilépés"},
+     .handCursor = true, .hint = "Kilépés", .face = Face::Exit},
     {.member = &C::KilepSzoveg, .name = "KilepSzoveg", .geometry = {592, 152, 63, 20},
      .text = "Kilépés", .font = kSansRead, .color = DesignColor::Aqua,
      .transparent = true, .handCursor = true, .hint = "Kilépés"},
@@ -60,9 +63,9 @@ const LabelDesign kLabelsBeforeGauge[] = {
      .alignment = Qt::AlignHCenter, .handCursor = true,
      .hint = "Kattintásra megáll, duplára elindul"},
     {.member = &C::OszzeadKep, .name = "OszzeadKep", .geometry = {560, 90, 121, 49},
-     .handCursor = true, .hint = "Átváltás összeadásra"},
+     .handCursor = true, .hint = "Átváltás összeadásra", .face = Face::Addition},
     {.member = &C::KivonKep, .name = "KivonKep", .geometry = {560, 40, 121, 49},
-     .handCursor = true, .hint = "Átváltás kivonásra"},
+     .handCursor = true, .hint = "Átváltás kivonásra", .face = Face::Subtraction},
     {.member = &C::KivonSzoveg, .name = "KivonSzoveg", .geometry = {590, 54, 67, 20},
      .text = "Kivonás", .font = kSansRead, .color = DesignColor::Yellow,
      .alignment = Qt::AlignHCenter, .transparent = true, .handCursor = true,
@@ -114,7 +117,8 @@ const LabelDesign kLabelsAfterGauge[] = {
      .text = "999", .font = kSansRead, .color = DesignColor::Blue,
      .alignment = Qt::AlignRight},
     {.member = &C::Ujrakep, .name = "Ujrakep", .geometry = {8, 136, 121, 49},
-     .hint = "Számlálók nullázása"},
+     .hint = "Számlálók nullázása",
+     .face = Face::Restart},
     {.member = &C::UjraKezdSzoveg, .name = "UjraKezdSzoveg", .geometry = {26, 152, 86, 19},
      .text = "Újrakezdés", .font = kArialRead, .color = DesignColor::Silver,
      .hint = "Számlálók nullázása"},
@@ -161,6 +165,10 @@ void BuildLabels(QWidget& form, Form1Controls& controls, std::span<const LabelDe
         if (design.handCursor)
             label->setCursor(Qt::PointingHandCursor);
         label->setToolTip(QString::fromUtf8(design.hint));
+        if (design.face) {
+            label->setPixmap(QPixmap::fromImage(LoadFace(*design.face)));
+            label->setScaledContents(true);
+        }
         if (design.geometry.isEmpty()) {
             label->move(design.geometry.topLeft());
             label->adjustSize();
@@ -174,10 +182,13 @@ void BuildLabels(QWidget& form, Form1Controls& controls, std::span<const LabelDe
 void BuildCountPictures(QWidget& form, std::array<ClickLabel*, 10>& pictures, const char* prefix,
                         const QPoint (&positions)[10], bool visible)
 {
+    const QPixmap car = LoadCarPicture();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         auto* picture = new ClickLabel(&form);
         picture->setObjectName(QString::fromUtf8(prefix) + QString::number(i + 1));
         picture->setGeometry(QRect(positions[i], kCountCell));
+        // At its natural size in the top-left corner; never scaled.
+        picture->setPixmap(car);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setVisible(visible);
         pictures[i] = picture;
@@ -295,6 +306,8 @@ QAction* AddMenuItem(QMenu& menu, const char* name, const char* caption, const Q
     QAction* item = menu.addAction(QString::fromUtf8(caption));
     item->setObjectName(QString::fromUtf8(name));
     item->setShortcut(shortcut);
+    // Some desktop themes hide shortcuts in popup menus; the design shows them.
+    item->setShortcutVisibleInContextMenu(true);
     return item;
 }
 

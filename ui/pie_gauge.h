@@ -20,6 +20,8 @@ QImage RenderPieGauge(QSize size, qreal devicePixelRatio, int value, const QFont
 
 // A pie-style gauge for a percentage. The value is written in the widget's font.
 class PieGauge : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PieGauge(QWidget* parent = nullptr);
 
