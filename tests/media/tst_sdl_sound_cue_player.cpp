@@ -1,0 +1,232 @@
+#include "sdl_sound_cue_player.h"
+#include "sound_clips.h"
+#include "wave_header.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Samples = std::vector<qint16>;
+
+// The clip as SDL decodes it, cut to the fact chunk's count by hand: the
+// player must drop the padding of the last ADPCM block by itself.
+Samples ReferenceSamples(const std::string& name)
+{
+    const QByteArray wav = SoundClipBytes(name);
+    const quint32 count = ParseWaveHeader(wav).header.factSamples;
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "ignore");
+    SDL_AudioSpec format{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size())), 1, &format, &buffer,
+                       &length) == nullptr)
+        return {};
+    const auto* first = reinterpret_cast<const qint16*>(buffer);
+    Samples samples(first, first + std::min<size_t>(count, length / sizeof(qint16)));
+    SDL_FreeWAV(buffer);
+    return samples;
+}
+
+Samples ReadOutput(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto* first = reinterpret_cast<const qint16*>(bytes.constData());
+    return Samples(first, first + bytes.size() / qsizetype(sizeof(qint16)));
+}
+
+// Waits until the disk driver has written `samples` more than `from`, with
+// a generous limit for a loaded machine.
+bool WaitForOutput(const QString& path, qint64 fromBytes, qint64 samples)
+{
+    // stdio buffers the driver's writes by a few kilobytes.
+    const qint64 wanted = fromBytes + samples * qint64(sizeof(qint16)) + 16384;
+    QElapsedTimer timer;
+    timer.start();
+    while (QFileInfo(path).size() < wanted) {
+        if (timer.elapsed() > 15000)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+qsizetype Find(const Samples& haystack, const Samples& needle, qsizetype from = 0)
+{
+    const auto found = std::search(haystack.begin() + from, haystack.end(), needle.begin(), needle.end());
+    return found == haystack.end() ? -1 : found - haystack.begin();
+}
+
+bool AllSilent(const Samples& samples, qsizetype from, qsizetype to)
+{
+    return std::all_of(samples.begin() + from, samples.begin() + to, [](qint16 s) { return s == 0; });
+}
+
+} // namespace
+
+class TestSdlSoundCuePlayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void outputHoldsExactlyTheClip_data();
+    void outputHoldsExactlyTheClip();
+    void secondCueCutsTheFirstShort();
+    void leavesTerminationSignalsAlone();
+    void staysSilentWithoutADevice_data();
+    void staysSilentWithoutADevice();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_output;
+};
+
+void TestSdlSoundCuePlayer::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_output = m_dir.filePath(QStringLiteral("%1-%2.raw")
+                                  .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()))
+                                  .replace(' ', '_'));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", m_output.toLocal8Bit());
+}
+
+void TestSdlSoundCuePlayer::cleanup()
+{
+    qunsetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_DISKAUDIOFILE");
+    qunsetenv("SDL_DISKAUDIODELAY");
+}
+
+void TestSdlSoundCuePlayer::outputHoldsExactlyTheClip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Indulok") << "Indulok";
+    QTest::newRow("NaNe") << "NaNe";
+    QTest::newRow("NeBogdossMar") << "NeBogdossMar";
+    QTest::newRow("Viszlat") << "Viszlat";
+    QTest::newRow("ABulinakVege") << "ABulinakVege";
+    QTest::newRow("mibensegithetunk") << "mibensegithetunk";
+    QTest::newRow("SAJNALOM") << "SAJNALOM";
+    QTest::newRow("Szunet") << "Szunet";
+}
+
+void TestSdlSoundCuePlayer::outputHoldsExactlyTheClip()
+{
+    QFETCH(QString, name);
+    // Faster than real time: here only the content counts.
+    qputenv("SDL_DISKAUDIODELAY", "2");
+    const Samples clip = ReferenceSamples(name.toStdString());
+    QVERIFY(clip.size() > 10000);
+    {
+        SdlSoundCuePlayer player;
+        QVERIFY(player.HasDevice());
+        const qint64 before = QFileInfo(m_output).size();
+        player.PlaySoundCue(name.toStdString());
+        QVERIFY(WaitForOutput(m_output, before, qint64(clip.size())));
+    }
+    const Samples output = ReadOutput(m_output);
+    const qsizetype start = Find(output, clip);
+    QVERIFY2(start >= 0, "the clip's samples are not in the output");
+    // Silence around it: nothing else played, nothing repeated.
+    QVERIFY(AllSilent(output, 0, start));
+    QVERIFY(AllSilent(output, start + qsizetype(clip.size()), qsizetype(output.size())));
+    QVERIFY(qsizetype(output.size()) > start + qsizetype(clip.size()) + 1000);
+}
+
+void TestSdlSoundCuePlayer::secondCueCutsTheFirstShort()
+{
+    const Samples first = ReferenceSamples("NEBOGDOSSMAR");
+    const Samples second = ReferenceSamples("NANE");
+    QVERIFY(!first.empty() && !second.empty());
+    {
+        SdlSoundCuePlayer player;
+        QVERIFY(player.HasDevice());
+        player.PlaySoundCue("NeBogdossMar");
+        // The callback plays in real time, so 400 ms cannot finish a 1.09 s clip.
+        QThread::msleep(400);
+        const qint64 before = QFileInfo(m_output).size();
+        player.PlaySoundCue("NaNe");
+        QVERIFY(WaitForOutput(m_output, before, qint64(second.size())));
+    }
+    const Samples output = ReadOutput(m_output);
+    const qsizetype start = Find(output, Samples(first.begin(), first.begin() + 2000));
+    QVERIFY2(start >= 0, "the first clip never started");
+    const qsizetype cut = Find(output, second, start);
+    QVERIFY2(cut > start, "the second clip is not in the output after the first");
+
+    const qsizetype played = cut - start;
+    QVERIFY2(played < qsizetype(first.size()), qPrintable(QString::number(played)));
+    QVERIFY(std::equal(output.begin() + start, output.begin() + cut, first.begin()));
+    // Together they take less time than the two clips end to end.
+    QVERIFY(cut + qsizetype(second.size()) - start < qsizetype(first.size() + second.size()));
+    QVERIFY(AllSilent(output, cut + qsizetype(second.size()), qsizetype(output.size())));
+}
+
+void TestSdlSoundCuePlayer::leavesTerminationSignalsAlone()
+{
+    // SDL installs its handlers only over the default ones, so start there.
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    struct sigaction oldTerm {};
+    struct sigaction oldInt {};
+    sigaction(SIGTERM, &defaults, &oldTerm);
+    sigaction(SIGINT, &defaults, &oldInt);
+    struct sigaction term {};
+    struct sigaction interrupt {};
+    {
+        SdlSoundCuePlayer player;
+        QVERIFY(player.HasDevice());
+        sigaction(SIGTERM, nullptr, &term);
+        sigaction(SIGINT, nullptr, &interrupt);
+    }
+    sigaction(SIGTERM, &oldTerm, nullptr);
+    sigaction(SIGINT, &oldInt, nullptr);
+    QVERIFY(term.sa_handler == SIG_DFL);
+    QVERIFY(interrupt.sa_handler == SIG_DFL);
+}
+
+void TestSdlSoundCuePlayer::staysSilentWithoutADevice_data()
+{
+    QTest::addColumn<QByteArray>("driver");
+    QTest::addColumn<QString>("diskFile");
+    QTest::newRow("driver does not exist") << QByteArray("nosuchdriver") << QString();
+    QTest::newRow("driver fails to open") << QByteArray("disk") << QStringLiteral("/nonexistent/dir/out.raw");
+}
+
+void TestSdlSoundCuePlayer::staysSilentWithoutADevice()
+{
+    QFETCH(QByteArray, driver);
+    QFETCH(QString, diskFile);
+    qputenv("SDL_AUDIODRIVER", driver);
+    if (!diskFile.isEmpty())
+        qputenv("SDL_DISKAUDIOFILE", diskFile.toLocal8Bit());
+
+    QElapsedTimer timer;
+    timer.start();
+    SdlSoundCuePlayer player;
+    player.PlaySoundCue("Indulok");
+    player.PlaySoundCue("NaNe");
+    QVERIFY(!player.HasDevice());
+    // Giving up takes a few milliseconds; the bound leaves room for a busy
+    // machine and still catches any retrying or waiting.
+    QVERIFY2(timer.elapsed() < 200, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(TestSdlSoundCuePlayer)
+#include "tst_sdl_sound_cue_player.moc"
