@@ -1,11 +1,14 @@
 #include "form1.h"
 
+#include "sdl_sound_cue_player.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    TForm1 form1;
+    SdlSoundCuePlayer sounds;
+    TForm1 form1(sounds);
     form1.show();
     return application.exec();
 }
