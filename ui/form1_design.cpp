@@ -254,6 +254,8 @@ QSlider* BuildTimeTrack(QWidget& form)
     track->setInvertedControls(true);
     track->setCursor(Qt::PointingHandCursor);
     track->setToolTip(QStringLiteral("Mennyi időn belül kell válaszolni"));
+    // Opaque, so the title moving under its top edge does not repaint it.
+    track->setAutoFillBackground(true);
     return track;
 }
 
@@ -265,6 +267,8 @@ QProgressBar* BuildTimeBar(QWidget& form)
     bar->setRange(0, 60);
     bar->setValue(0);
     bar->setTextVisible(false);
+    // Opaque, so the title moving under it does not repaint it ten times a second.
+    bar->setAutoFillBackground(true);
     return bar;
 }
 
