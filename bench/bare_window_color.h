@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QRgb>
+
+// Found nowhere in the program's window, so the probe cannot mistake one
+// for the other.
+inline constexpr QRgb BareWindowColor = 0xFF2E8B57;
