@@ -485,6 +485,25 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), form.Ui().Memo);
     }
 
+    // The clock goes on under the question; a second close request while it
+    // is open asks nothing more.
+    void secondTickRunsWhileTheQuestionIsOpen()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        int questions = 0;
+        WhenMessageBoxOpens([&](QMessageBox& box) {
+            ++questions;
+            form.close();
+            QTest::qWait(1200);
+            ButtonCaptioned(box, QStringLiteral("&Nem"))->click();
+        });
+        form.KilepKepClick();
+        QCOMPARE(questions, 1);
+        QVERIFY(form.isVisible());
+        QVERIFY(form.State().ElapsedMs >= 1000);
+    }
+
     void exitQuestionLooksAsDesigned()
     {
         QVERIFY(m_fixture->ShowActive());
