@@ -5,7 +5,8 @@
 set -euo pipefail
 
 bin=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
+log=$(mktemp)
+fail() { echo "FAIL: $*" >&2; echo "--- program output:" >&2; cat "$log" >&2; exit 1; }
 window_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 
@@ -22,7 +23,7 @@ wait_for_dialog() {
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 
-"$bin" &
+"$bin" >"$log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
@@ -30,6 +31,7 @@ wid=""
 for _ in $(seq 1 300); do
     wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
     [[ -n $wid ]] && break
+    alive || fail "exited before mapping a window"
     sleep 0.1
 done
 [[ -n $wid ]] || fail "no window mapped within 30 s"
@@ -40,8 +42,14 @@ read -r x w < <(xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Width
 ((x == (screen_w - 788) / 2)) || fail "window left $x, want $(((screen_w - 788) / 2))"
 xprop -id "$wid" _MOTIF_WM_HINTS | grep -qE "= 0x[0-9a-f]*[2367abef], 0x[0-9a-f]+, 0x0," || fail "window asks for decorations"
 
-# The title scrolls one character per tick and names the range.
+# The title scrolls one character per tick and names the range; the window's
+# design caption stands until the first tick.
 first=$(window_name "$wid")
+for _ in $(seq 1 50); do
+    [[ $first != Form1 ]] && break
+    sleep 0.1
+    first=$(window_name "$wid")
+done
 sleep 0.5
 second=$(window_name "$wid")
 [[ -n $first && $first != "$second" ]] || fail "title does not scroll: '$first'"
