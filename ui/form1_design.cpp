@@ -4,6 +4,7 @@
 #include "click_label.h"
 #include "design_colors.h"
 #include "design_fonts.h"
+#include "form1_accessible_names.h"
 #include "pie_gauge.h"
 #include "widget_colors.h"
 
@@ -380,5 +381,6 @@ Form1Controls BuildForm1Design(QWidget& form)
     controls.SzovegMozogTimer = StartTimer(form, "SzovegMozogTimer", 100);
     BuildPopupMenu(form, controls);
     controls.MennyiIdoTimer = StartTimer(form, "MennyiIdoTimer", 1000);
+    NameForAssistiveTools(form, controls);
     return controls;
 }
