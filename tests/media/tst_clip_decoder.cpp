@@ -97,7 +97,7 @@ void TestClipDecoder::unreadableDataGivesNothing_data()
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray nane = SoundClipBytes("NANE");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("not a WAV") << QByteArray("OggS\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 28);
+    QTest::newRow("not a WAV") << QByteArray("OggS") + QByteArray(24, '\0');
     QTest::newRow("headers without data") << nane.left(44);
     QTest::newRow("fmt chunk cut short") << nane.left(30);
 }
