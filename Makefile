@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench screenshot clean
 
 deps:
 	@tools/install-deps
@@ -21,6 +21,9 @@ test: build
 
 bench: build
 	cmake --build $(BUILD) --target bench
+
+screenshot: configure
+	tools/screenshot $(BUILD) docs/screenshot.png
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,16 @@
+#include "click_group_box.h"
+
+ClickGroupBox::ClickGroupBox(QWidget* parent)
+    : QGroupBox(parent)
+{
+}
+
+bool ClickGroupBox::event(QEvent* event)
+{
+    const ClickTracker::Outcome outcome = m_tracker.Handle(*this, *event);
+    if (!outcome.consumed)
+        return QGroupBox::event(event);
+    if (outcome.gesture == ClickTracker::Gesture::Click)
+        emit clicked(false);
+    return true;
+}

@@ -1,0 +1,23 @@
+#include "design_fonts.h"
+
+QString StandInFamily(Typeface typeface)
+{
+    switch (typeface) {
+    case Typeface::Arial:
+        // Metric-compatible with Arial, so the design's widths hold.
+        return QStringLiteral("Liberation Sans");
+    case Typeface::MsSansSerif:
+        // The bitmap original has Arial-like shapes. DejaVu Sans is wider:
+        // its bold "Kilépés" and "Kivonás" overflow their 63 and 67 px labels.
+        return QStringLiteral("Liberation Sans");
+    }
+    return {};
+}
+
+QFont DesignFont(Typeface typeface, int pixelSize, bool bold)
+{
+    QFont font(StandInFamily(typeface));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}

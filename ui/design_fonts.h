@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The two typefaces the window design names. Sizes are character heights in
+// pixels, so they stay the same whatever the screen's DPI.
+enum class Typeface { Arial, MsSansSerif };
+
+// The Debian face that stands in for a design typeface.
+QString StandInFamily(Typeface typeface);
+
+QFont DesignFont(Typeface typeface, int pixelSize, bool bold = false);

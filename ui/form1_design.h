@@ -1,0 +1,10 @@
+#pragma once
+
+#include "form1_controls.h"
+
+class QWidget;
+
+// Gives the form the look of the main window's design and creates its
+// controls, in the design's order (a later control lies over an earlier one,
+// and the keyboard order follows it). The timers are started.
+Form1Controls BuildForm1Design(QWidget& form);

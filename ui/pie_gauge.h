@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class QFont;
+class QSize;
+
+// The share the gauge shows: 0..100, anything outside clamped to the nearer end.
+int ClampPercent(int value);
+
+// The slice's sweep in degrees, clockwise from twelve o'clock: 0 at 0 and
+// the whole ellipse, 360, at 100.
+double PieSweepDegrees(int percent);
+
+// The gauge as it looks for a value: an ellipse filling the size, the slice,
+// and the value as "%d%%" in the font, centred, its letters inverting the
+// pixels under them.
+QImage RenderPieGauge(QSize size, qreal devicePixelRatio, int value, const QFont& font);
+
+// A pie-style gauge for a percentage. The value is written in the widget's font.
+class PieGauge : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PieGauge(QWidget* parent = nullptr);
+
+    int value() const { return m_value; }
+    // Repaints only when the clamped value changes.
+    void setValue(int value);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_value = 0;
+};
