@@ -8,6 +8,7 @@
 #include "widget_colors.h"
 
 #include "pictures.h"
+#include "title_scroller.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -351,6 +352,8 @@ Form1Controls BuildForm1Design(QWidget& form)
 
     Form1Controls controls;
     BuildLabels(form, controls, kLabelsBeforeGauge);
+    const std::string_view title = TitleBaseText();
+    controls.Label2->setText(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
 
     controls.Kor = new PieGauge(&form);
     controls.Kor->setObjectName(QStringLiteral("Kor"));

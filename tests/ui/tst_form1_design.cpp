@@ -1,6 +1,7 @@
 #include "click_label.h"
 #include "form1.h"
 #include "pictures.h"
+#include "title_scroller.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -90,13 +91,16 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("shown");
 
-        const auto row = [](const char* name, const char* kind, QRect geometry, const char* text,
+        const auto row = [](const char* name, const char* kind, QRect geometry, const QString& text,
                             QRgb foreground, const char* hint, bool shown = true) {
-            QTest::newRow(name) << QString::fromLatin1(kind) << geometry << QString::fromUtf8(text)
-                                << foreground << QString::fromUtf8(hint) << shown;
+            QTest::newRow(name) << QString::fromLatin1(kind) << geometry << text << foreground
+                                << QString::fromUtf8(hint) << shown;
         };
+        const std::string_view title = TitleBaseText();
         row("KilepKep", "ClickLabel", {560, 136, 121, 49}, "", 0, "Kilépés");
         row("KilepSzoveg", "ClickLabel", {592, 152, 63, 20}, "Kilépés", kAqua, "Kilépés");
+        row("Label2", "ClickLabel", {16, 8, 657, 25}, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), kAqua,
+            "Kattintásra megáll, duplára elindul");
         row("OszzeadKep", "ClickLabel", {560, 90, 121, 49}, "", 0, "Átváltás összeadásra");
         row("KivonKep", "ClickLabel", {560, 40, 121, 49}, "", 0, "Átváltás kivonásra");
         row("KivonSzoveg", "ClickLabel", {590, 54, 67, 20}, "Kivonás", kYellow, "Átváltás kivonásra");
