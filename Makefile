@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench screenshot clean
+.PHONY: deps configure build run test bench screenshot package clean
 
 deps:
 	@tools/install-deps
@@ -25,5 +25,9 @@ bench: build
 screenshot: configure
 	tools/screenshot $(BUILD) docs/screenshot.png
 
+# The .deb lands in $(BUILD)-deb, built apart with Debian's own flags.
+package:
+	tools/build-package $(BUILD)-deb
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-deb

@@ -2,6 +2,8 @@
 // Run it with QT_QPA_PLATFORM=offscreen to need no display.
 #include "form1.h"
 
+#include "sdl_sound_cue_player.h"
+
 #include <QApplication>
 #include <QPixmap>
 
@@ -14,7 +16,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    TForm1 form1;
+    SdlSoundCuePlayer sounds;
+    TForm1 form1(sounds);
     form1.show();
     QApplication::processEvents();
     if (!form1.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {

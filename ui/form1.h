@@ -1,19 +1,89 @@
 #pragma once
 
+#include "click_tracker.h"
 #include "form1_controls.h"
+
+#include "drill_state.h"
+#include "random_source.h"
 
 #include <QWidget>
 
+#include <memory>
+
+class SoundCuePlayer;
+class QRadioButton;
+
 // The program's one window. Its controls are reached through Ui() under
-// their design names.
+// their design names; its handlers carry the names of the events they were
+// first made for.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(SoundCuePlayer& sounds,
+                    std::unique_ptr<RandomSource> random = std::make_unique<MersenneRandomSource>(),
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
 
     const Form1Controls& Ui() const { return m_ui; }
+    const DrillState& State() const { return m_state; }
+    bool DrillStarted() const { return m_drillStarted; }
+
+    // Window heights once a problem is posed.
+    static constexpr int WindowHeightSmallRange = 334;
+    static constexpr int WindowHeightLargeRange = 225;
+
+public slots:
+    void FormActivate();
+    void FormCreate();
+    void KilepKepClick();
+    void KivonSzovegClick();
+    void OsszeadSzovegClick();
+    void N10esszmr1Click();
+    void N20asszmkr1Click();
+    void N100asszmkr1Click();
+    void SzamkorBoxClick();
+    void Label2Click();
+    void Label2DblClick();
+    void UjrakepClick();
+    void TimerTrackChange();
+    void MemoExit();
+    void SzovegMozogTimerTimer();
+    void MennyiIdoTimerTimer();
+    void GeneralasClick();
+    void GeneralasKivonClick();
+    void EllenorzesClick();
+    void EllenorzesKivonClick();
+
+public:
+    // The character that reached the answer field; false drops it.
+    bool EredmenyKeyPress(char32_t key);
+    // Returns whether the close may go on.
+    bool FormCloseQuery();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ConnectHandlers();
+    NumberRange SelectedRange() const;
+    void ShowProblem(DrillMode mode, const Problem& problem);
+    void ShowOperator(DrillMode mode);
+    void SwitchTo(DrillMode mode);
+    void WriteCounters();
+    void SelectRange(QRadioButton& radio);
+    void RunCheck();
+    void FocusAnswerField();
+
     Form1Controls m_ui;
+    SoundCuePlayer& m_sounds;
+    std::unique_ptr<RandomSource> m_random;
+    DrillState m_state;
+    bool m_drillStarted = false;
+    bool m_askingToExit = false;
+    ClickTracker m_backgroundClicks;
 };

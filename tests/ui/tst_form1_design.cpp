@@ -1,6 +1,7 @@
 #include "click_label.h"
 #include "form1.h"
 #include "pictures.h"
+#include "recording_sound_cue_player.h"
 #include "title_scroller.h"
 
 #include <QAbstractButton>
@@ -50,6 +51,12 @@ QString TextOf(const QWidget& widget)
     return {};
 }
 
+// Keeps the window from learning that it was activated.
+class ActivationBlocker : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
+};
+
 QString Hex(QRgb color)
 {
     return QStringLiteral("#%1").arg(color & 0xFFFFFF, 6, 16, QChar('0'));
@@ -77,7 +84,9 @@ private:
 private slots:
     void initTestCase()
     {
-        m_form = std::make_unique<TForm1>();
+        m_form = std::make_unique<TForm1>(m_sounds);
+        // Activation starts the drill, which would leave the design state.
+        m_form->installEventFilter(&m_activationBlocker);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
@@ -491,6 +500,8 @@ private slots:
     }
 
 private:
+    RecordingSoundCuePlayer m_sounds;
+    ActivationBlocker m_activationBlocker;
     std::unique_ptr<TForm1> m_form;
 };
 

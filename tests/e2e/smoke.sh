@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Drives the real binary in a bare X server (no window manager) the way a
+# user would: keys through XTEST, state read back with xprop and xwininfo.
+# Usage: smoke.sh PATH_TO_TERNAVIK   (run inside xvfb-run)
+set -euo pipefail
+
+bin=$1
+log=$(mktemp)
+fail() { echo "FAIL: $*" >&2; echo "--- program output:" >&2; cat "$log" >&2; exit 1; }
+window_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+# Wait up to $2 seconds for a visible window titled $1; prints its id.
+wait_for_dialog() {
+    local deadline=$((SECONDS + $2)) id
+    while ((SECONDS < deadline)); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+
+"$bin" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+wid=""
+for _ in $(seq 1 300); do
+    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+    [[ -n $wid ]] && break
+    alive || fail "exited before mapping a window"
+    sleep 0.1
+done
+[[ -n $wid ]] || fail "no window mapped within 30 s"
+
+# Frameless, 788 wide, centred horizontally on the screen.
+read -r x w < <(xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Width:/{w=$2} END{print x, w}')
+((w == 788)) || fail "window width $w, want 788"
+((x == (screen_w - 788) / 2)) || fail "window left $x, want $(((screen_w - 788) / 2))"
+xprop -id "$wid" _MOTIF_WM_HINTS | grep -qE "= 0x[0-9a-f]*[2367abef], 0x[0-9a-f]+, 0x0," || fail "window asks for decorations"
+
+# The title scrolls one character per tick and names the range; the window's
+# design caption stands until the first tick.
+first=$(window_name "$wid")
+for _ in $(seq 1 50); do
+    [[ $first != Form1 ]] && break
+    sleep 0.1
+    first=$(window_name "$wid")
+done
+sleep 0.5
+second=$(window_name "$wid")
+[[ -n $first && $first != "$second" ]] || fail "title does not scroll: '$first'"
+[[ "$second$second" == *"$first"* ]] || fail "'$first' is not a rotation of '$second'"
+[[ "$second$second" == *"10-es számkör"* ]] || fail "title does not name the range: '$second'"
+
+# Answers of every kind, letters included, do not bring it down.
+xdotool key 5 Return 1 2 Return a b c Return Return BackSpace 0 0 7 Return
+sleep 0.3
+alive || fail "crashed while answering"
+
+# Exit question answered with Esc: it keeps running.
+xdotool key ctrl+F10
+wait_for_dialog "Megerősítés" 5 >/dev/null || fail "no exit question after Ctrl+F10"
+xdotool key Escape
+sleep 0.5
+alive || fail "Esc at the exit question ended the program"
+xdotool search --onlyvisible --name '^Megerősítés$' >/dev/null 2>&1 && fail "exit question still open after Esc"
+
+# Exit question answered with Enter: farewell clips, then a clean exit no
+# sooner than the two waits allow.
+xdotool key ctrl+F10
+wait_for_dialog "Megerősítés" 5 >/dev/null || fail "no exit question the second time"
+start=$(date +%s%N)
+xdotool key Return
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+((status == 0)) || fail "exit status $status"
+((elapsed_ms >= 3800)) || fail "ended after $elapsed_ms ms, want at least 3800"
+((elapsed_ms < 15000)) || fail "took $elapsed_ms ms to end"
+echo "ok: ${w}px wide at x=$x, title '$second', ended in ${elapsed_ms} ms"

@@ -1,0 +1,564 @@
+#include "click_label.h"
+#include "form1_fixture.h"
+#include "pie_gauge.h"
+
+#include "title_scroller.h"
+
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolTip>
+
+namespace {
+
+QString Title(NumberRange range)
+{
+    return QString::fromStdString(FullTitle(range));
+}
+
+struct JournalEntry {
+    QString text;
+    QRgb color;
+};
+
+std::vector<JournalEntry> JournalEntries(const QTextEdit& memo)
+{
+    std::vector<JournalEntry> entries;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue;
+        const QTextCharFormat format = block.begin().fragment().charFormat();
+        entries.push_back({block.text(), format.foreground().color().rgb() & 0xFFFFFF});
+    }
+    return entries;
+}
+
+QStringList VisiblePictures(const std::array<ClickLabel*, 10>& pictures)
+{
+    QStringList shown;
+    for (const ClickLabel* picture : pictures)
+        if (picture->isVisible())
+            shown << picture->objectName();
+    return shown;
+}
+
+// Counts paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted << watched->objectName();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestForm1Behaviour : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<Form1Fixture>();
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+    }
+
+    void ticksBeforeTheFirstActivationChangeNothing()
+    {
+        TForm1& form = m_fixture->Form();
+        form.MennyiIdoTimerTimer();
+        form.SzovegMozogTimerTimer();
+        QCOMPARE(form.State(), DrillState{});
+        QCOMPARE(form.Ui().JoSzoveg->text(), QStringLiteral("999"));
+    }
+
+    void drillStartsAtFirstActivation()
+    {
+        m_fixture->Random().Queue({6, 0}); // 0 + 7
+        QVERIFY(m_fixture->ShowActive());
+        const TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<std::string>{"Indulok"});
+        QCOMPARE(form.State().QuestionCount, 1);
+        for (const ClickLabel* readout : {ui.JoSzoveg, ui.RosszSzoveg, ui.Osszszoveg, ui.IdotulSzoveg})
+            QCOMPARE(readout->text(), QStringLiteral("0"));
+        QCOMPARE(ui.Memo->toPlainText(), QString());
+        QVERIFY(ui.Szamkor10->isChecked());
+        QCOMPARE(ui.Label2->text(), Title(NumberRange::Ten));
+        QCOMPARE(ui.Mit->text(), QStringLiteral("+"));
+        QCOMPARE(ui.Mit->x(), 240);
+        QCOMPARE(form.height(), TForm1::WindowHeightSmallRange);
+        QCOMPARE(QApplication::focusWidget(), ui.Eredmeny);
+        // 0 + 7: no car on the left, five and two on the right.
+        QCOMPARE(ui.ElsoTag->text(), QStringLiteral("0"));
+        QCOMPARE(ui.MasodikTag->text(), QStringLiteral("7"));
+        QCOMPARE(VisiblePictures(ui.Kep), QStringList());
+        QCOMPARE(VisiblePictures(ui.Image),
+                 QStringList({"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7"}));
+    }
+
+    void drillNeverStartsAgain()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        m_fixture->Answer(m_fixture->RightAnswer());
+        const DrillState before = form.State();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.State(), before);
+        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<std::string>{"Indulok"});
+    }
+
+    void answersAreJudgedCountedAndJournalled_data()
+    {
+        QTest::addColumn<QList<bool>>("rightAnswers");
+        QTest::addColumn<QList<int>>("pie");
+        QTest::newRow("first right") << QList<bool>{true} << QList<int>{100};
+        QTest::newRow("first wrong") << QList<bool>{false} << QList<int>{0};
+        QTest::newRow("right wrong right") << QList<bool>{true, false, true} << QList<int>{100, 50, 66};
+        QTest::newRow("two wrong in a row") << QList<bool>{false, false} << QList<int>{0, 0};
+    }
+    void answersAreJudgedCountedAndJournalled()
+    {
+        QFETCH(QList<bool>, rightAnswers);
+        QFETCH(QList<int>, pie);
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        m_fixture->Sounds().Clear();
+        std::vector<std::string> expectedCues;
+        QStringList expectedLines;
+        for (qsizetype i = 0; i < rightAnswers.size(); ++i) {
+            const Problem problem = form.State().Current;
+            const QString answer = rightAnswers[i] ? m_fixture->RightAnswer() : QString::number(problem.Answer + 1);
+            m_fixture->Answer(answer);
+            expectedLines << QStringLiteral("%1+%2=%3").arg(problem.FirstTerm).arg(problem.SecondTerm).arg(answer);
+            if (!rightAnswers[i])
+                expectedCues.push_back("NaNe");
+            QCOMPARE(ui.Kor->value(), pie[i]);
+            QCOMPARE(ui.Eredmeny->text(), QString());
+            QCOMPARE(form.State().QuestionCount, i + 2);
+        }
+        QCOMPARE(m_fixture->Sounds().Cues(), expectedCues);
+        const std::vector<JournalEntry> entries = JournalEntries(*ui.Memo);
+        QCOMPARE(qsizetype(entries.size()), rightAnswers.size());
+        for (qsizetype i = 0; i < rightAnswers.size(); ++i) {
+            QCOMPARE(entries[i].text, expectedLines[i]);
+            QCOMPARE(entries[i].color, rightAnswers[i] ? QRgb(0x008000) : QRgb(0xFF0000));
+        }
+        form.SzovegMozogTimerTimer();
+        QCOMPARE(ui.JoSzoveg->text(), QString::number(rightAnswers.count(true)));
+        QCOMPARE(ui.RosszSzoveg->text(), QString::number(rightAnswers.count(false)));
+        QCOMPARE(ui.Osszszoveg->text(), QString::number(rightAnswers.size()));
+    }
+
+    void leadingZeroCountsAndIsJournalledAsTyped()
+    {
+        m_fixture->Random().Queue({4, 2}); // 2 + 3
+        QVERIFY(m_fixture->ShowActive());
+        m_fixture->Answer(QStringLiteral("05"));
+        QCOMPARE(m_fixture->Form().State().CorrectCount, 1);
+        QCOMPARE(JournalEntries(*m_fixture->Ui().Memo).front().text, QStringLiteral("2+3=05"));
+    }
+
+    void enterOnAnEmptyFieldDoesNothing()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        const DrillState before = m_fixture->Form().State();
+        QTest::keyClick(m_fixture->Ui().Eredmeny, Qt::Key_Return);
+        QCOMPARE(m_fixture->Form().State(), before);
+        QCOMPARE(m_fixture->Ui().Memo->toPlainText(), QString());
+    }
+
+    // A wrong answer in subtraction: red line, "NaNe", a new subtraction.
+    void wrongSubtraction()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        m_fixture->Random().Queue({8, 3}); // 9 - 4
+        m_fixture->Form().KivonSzovegClick();
+        m_fixture->Sounds().Clear();
+        m_fixture->Answer(QStringLiteral("6"));
+        const std::vector<JournalEntry> entries = JournalEntries(*m_fixture->Ui().Memo);
+        QCOMPARE(entries.size(), std::size_t{1});
+        QCOMPARE(entries[0].text, QStringLiteral("9-4=6"));
+        QCOMPARE(entries[0].color, QRgb(0xFF0000));
+        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<std::string>{"NaNe"});
+        QCOMPARE(m_fixture->Form().State().Mode, DrillMode::Subtraction);
+        QCOMPARE(m_fixture->Ui().Almas->text(), QStringLiteral("-"));
+    }
+
+    // The child's caret elsewhere in the journal neither moves nor lends its
+    // colour to the next line.
+    void journalLineKeepsItsColourWhereverTheCaretIs()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        const Form1Controls& ui = m_fixture->Ui();
+        m_fixture->Answer(m_fixture->RightAnswer());
+        QTextCursor caret = ui.Memo->textCursor();
+        caret.setPosition(1);
+        ui.Memo->setTextCursor(caret);
+        m_fixture->Answer(QStringLiteral("99"));
+        const std::vector<JournalEntry> entries = JournalEntries(*ui.Memo);
+        QCOMPARE(entries.size(), std::size_t{2});
+        QCOMPARE(entries[0].color, QRgb(0x008000));
+        QCOMPARE(entries[1].color, QRgb(0xFF0000));
+        QCOMPARE(ui.Memo->textCursor().position(), 1);
+    }
+
+    void switchingOperation_data()
+    {
+        QTest::addColumn<int>("answersBefore");
+        QTest::addColumn<int>("switches");
+        QTest::addColumn<int>("totalShown");
+        QTest::newRow("before any answer") << 0 << 1 << 1;
+        QTest::newRow("twice before any answer") << 0 << 2 << 1;
+        QTest::newRow("after three answers") << 3 << 1 << 3;
+        QTest::newRow("twice after three answers") << 3 << 2 << 3;
+    }
+    void switchingOperation()
+    {
+        QFETCH(int, answersBefore);
+        QFETCH(int, switches);
+        QFETCH(int, totalShown);
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        for (int i = 0; i < answersBefore; ++i)
+            m_fixture->Answer(m_fixture->RightAnswer());
+        QTest::keyClicks(form.Ui().Eredmeny, QStringLiteral("4"));
+        for (int i = 0; i < switches; ++i)
+            QTest::keyClick(form.Ui().Eredmeny, Qt::Key_K, Qt::ControlModifier);
+        form.SzovegMozogTimerTimer();
+        QCOMPARE(form.Ui().Osszszoveg->text(), QString::number(totalShown));
+        QCOMPARE(form.State().Mode, DrillMode::Subtraction);
+        QCOMPARE(form.Ui().Mit->text(), QStringLiteral("-"));
+        QCOMPARE(form.Ui().Mit->x(), 248);
+        // Typed but not sent: it stays for the new problem.
+        QCOMPARE(form.Ui().Eredmeny->text(), QStringLiteral("4"));
+        QTest::keyClick(form.Ui().Eredmeny, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(form.Ui().Mit->text(), QStringLiteral("+"));
+        QCOMPARE(form.Ui().Mit->x(), 240);
+    }
+
+    void resetKeepsClockProblemAndPie()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        m_fixture->Answer(m_fixture->RightAnswer());
+        m_fixture->Answer(QStringLiteral("99"));
+        form.MennyiIdoTimerTimer();
+        const Problem onScreen = form.State().Current;
+        QTest::mouseClick(form.Ui().UjraKezdSzoveg, Qt::LeftButton);
+        QCOMPARE(form.State().Current, onScreen);
+        QCOMPARE(form.State().ElapsedMs, 1000);
+        QCOMPARE(form.Ui().Osszszoveg->text(), QStringLiteral("0"));
+        QCOMPARE(form.Ui().JoSzoveg->text(), QStringLiteral("0"));
+        QCOMPARE(form.Ui().Kor->value(), 50);
+    }
+
+    // F2 in the 10-range: the problem and the height stay until the next one.
+    void rangeAppliesFromTheNextProblem()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        const Problem onScreen = form.State().Current;
+        QTest::keyClick(form.Ui().Eredmeny, Qt::Key_F2);
+        QVERIFY(form.Ui().Szamkor20->isChecked());
+        QCOMPARE(form.Ui().Label2->text(), Title(NumberRange::Twenty));
+        QCOMPARE(form.State().Current, onScreen);
+        QCOMPARE(form.height(), TForm1::WindowHeightSmallRange);
+        m_fixture->Answer(m_fixture->RightAnswer());
+        QCOMPARE(form.height(), TForm1::WindowHeightLargeRange);
+        QCOMPARE(VisiblePictures(form.Ui().Kep) + VisiblePictures(form.Ui().Image), QStringList());
+        QTest::keyClick(form.Ui().Eredmeny, Qt::Key_F1);
+        m_fixture->Answer(m_fixture->RightAnswer());
+        QCOMPARE(form.height(), TForm1::WindowHeightSmallRange);
+    }
+
+    void windowShapeFollowsTheHeight_data()
+    {
+        QTest::addColumn<int>("rangeKey");
+        QTest::addColumn<int>("height");
+        QTest::newRow("10-range") << int(Qt::Key_F1) << TForm1::WindowHeightSmallRange;
+        QTest::newRow("100-range") << int(Qt::Key_F10) << TForm1::WindowHeightLargeRange;
+    }
+    void windowShapeFollowsTheHeight()
+    {
+        QFETCH(int, rangeKey);
+        QFETCH(int, height);
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        QTest::keyClick(form.Ui().Eredmeny, Qt::Key(rangeKey));
+        m_fixture->Answer(m_fixture->RightAnswer());
+        const QRegion shape = form.mask();
+        QCOMPARE(shape.boundingRect(), QRect(0, 0, 788, height));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(787, 0), QPoint(0, height - 1), QPoint(787, height - 1)})
+            QVERIFY2(!shape.contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        QVERIFY(shape.contains(QPoint(5, 5)) && !shape.contains(QPoint(1, 1)));
+        QVERIFY(shape.contains(QPoint(10, 0)) && shape.contains(QPoint(0, height / 2)));
+        const QRegion journal = form.Ui().Memo->mask();
+        QCOMPARE(journal.boundingRect(), form.Ui().Memo->rect());
+        QVERIFY(!journal.contains(QPoint(0, 0)));
+        QCOMPARE(form.Ui().Memo->document()->documentMargin(), 9.0);
+    }
+
+    void refreshTickWritesTheReadouts()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        for (int i = 0; i < 3; ++i)
+            form.MennyiIdoTimerTimer();
+        const QString before = ui.Label2->text();
+        form.SzovegMozogTimerTimer();
+        QCOMPARE(ui.Miota->text(), QStringLiteral("0:00:03"));
+        QCOMPARE(ui.ElteltIdo->text(), QStringLiteral("3 mp"));
+        QCOMPARE(ui.Label2->text(), before.mid(1) + before.front());
+        QCOMPARE(form.windowTitle(), ui.Label2->text());
+        QCOMPARE(ui.ProgressBar->maximum(), 30);
+        QCOMPARE(ui.ProgressBar->value(), 3);
+        QCOMPARE(ui.OsszeadSzoveg->palette().color(QPalette::WindowText).rgb(), QRgb(0xFFFFFFFF));
+        QCOMPARE(ui.KivonSzoveg->palette().color(QPalette::WindowText).rgb(), QRgb(0xFFFFFF00));
+        QCOMPARE(form.toolTip(), QStringLiteral("Összeadás"));
+        form.KivonSzovegClick();
+        form.SzovegMozogTimerTimer();
+        QCOMPARE(ui.KivonSzoveg->palette().color(QPalette::WindowText).rgb(), QRgb(0xFFFFFFFF));
+        QCOMPARE(ui.OsszeadSzoveg->palette().color(QPalette::WindowText).rgb(), QRgb(0xFFFFFF00));
+        QCOMPARE(form.toolTip(), QStringLiteral("Kivonás"));
+    }
+
+    // Ten writes a second must not repaint what has not changed. (The time
+    // bar is left out: it overlaps the title line, which moves every tick.)
+    void refreshTickRepaintsOnlyWhatChanged()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        form.SzovegMozogTimerTimer();
+        QCoreApplication::processEvents();
+        PaintCounter unchanged;
+        PaintCounter title;
+        const Form1Controls& ui = form.Ui();
+        for (QWidget* readout : std::initializer_list<QWidget*>{ui.Miota, ui.ElteltIdo, ui.JoSzoveg, ui.RosszSzoveg,
+                                                              ui.Osszszoveg, ui.IdotulSzoveg, ui.KivonSzoveg,
+                                                              ui.OsszeadSzoveg, ui.Kor})
+            readout->installEventFilter(&unchanged);
+        ui.Label2->installEventFilter(&title);
+        form.SzovegMozogTimerTimer();
+        QTRY_VERIFY(title.paints > 0);
+        QCoreApplication::processEvents();
+        QVERIFY2(unchanged.painted.isEmpty(), qPrintable(unchanged.painted.join(u',')));
+    }
+
+    // Click on the title, answer three problems, double click: the read-outs
+    // jump to the new values at the double click.
+    void titleClickFreezesTheReadouts()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        form.SzovegMozogTimerTimer();
+        const QString rotated = form.windowTitle();
+        QTest::mouseClick(ui.Label2, Qt::LeftButton);
+        QVERIFY(!ui.SzovegMozogTimer->isActive());
+        QCOMPARE(ui.Label2->text(), Title(NumberRange::Ten));
+        for (int i = 0; i < 3; ++i)
+            m_fixture->Answer(m_fixture->RightAnswer());
+        QTest::qWait(250);
+        QCOMPARE(ui.JoSzoveg->text(), QStringLiteral("0"));
+        QCOMPARE(form.windowTitle(), rotated);
+        QCOMPARE(ui.Kor->value(), 100);
+        QTest::mouseDClick(ui.Label2, Qt::LeftButton);
+        QVERIFY(ui.SzovegMozogTimer->isActive());
+        QCOMPARE(ui.Label2->text(), Title(NumberRange::Ten));
+        QCOMPARE(QApplication::focusWidget(), ui.Eredmeny);
+        QTRY_COMPARE(ui.JoSzoveg->text(), QStringLiteral("3"));
+        QCOMPARE(ui.Osszszoveg->text(), QStringLiteral("3"));
+    }
+
+    // The one test that lets the real timers run.
+    void timersRun()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        const Form1Controls& ui = m_fixture->Ui();
+        QTRY_COMPARE_WITH_TIMEOUT(ui.Miota->text(), QStringLiteral("0:00:01"), 3000);
+        QCOMPARE(m_fixture->Form().State().ElapsedMs, 1000);
+        QCOMPARE(ui.ElteltIdo->text(), QStringLiteral("1 mp"));
+    }
+
+    void timeoutsCountWhileTheProblemStays()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        const Problem onScreen = form.State().Current;
+        form.Ui().TimerTrack->setValue(1);
+        form.MennyiIdoTimerTimer();
+        form.MennyiIdoTimerTimer();
+        form.SzovegMozogTimerTimer();
+        QCOMPARE(form.Ui().IdotulSzoveg->text(), QStringLiteral("1"));
+        QCOMPARE(form.Ui().ElteltIdo->text(), QStringLiteral("0 mp"));
+        QCOMPARE(form.Ui().MennyiIdoLbl->text(), QStringLiteral("1 mp"));
+        QCOMPARE(form.State().Current, onScreen);
+    }
+
+    void windowHintShowsOverControlsWithoutTheirOwn_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("ElsoTag") << "ElsoTag" << "Összeadás";
+        QTest::newRow("JoSzoveg") << "JoSzoveg" << "Összeadás";
+        QTest::newRow("ProgressBar") << "ProgressBar" << "Összeadás";
+        QTest::newRow("Memo") << "Memo" << "Összeadás";
+        QTest::newRow("Image1") << "Image1" << "Összeadás";
+        QTest::newRow("Eredmeny") << "Eredmeny" << "Eredmény";
+        QTest::newRow("KivonKep") << "KivonKep" << "Átváltás kivonásra";
+    }
+    void windowHintShowsOverControlsWithoutTheirOwn()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        QVERIFY(m_fixture->ShowActive());
+        m_fixture->Form().SzovegMozogTimerTimer();
+        auto* widget = m_fixture->Form().findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QWidget* target = widget;
+        if (auto* memo = qobject_cast<QTextEdit*>(widget))
+            target = memo->viewport();
+        const QPoint inside(2, 2);
+        QHelpEvent help(QEvent::ToolTip, inside, target->mapToGlobal(inside));
+        QApplication::sendEvent(target, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        QToolTip::hideText();
+    }
+
+    void exitRefusedChangesNothing_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("Nem") << "Nem";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("close box") << "close box";
+    }
+    void exitRefusedChangesNothing()
+    {
+        QFETCH(QString, refusal);
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        m_fixture->Answer(m_fixture->RightAnswer());
+        form.Ui().Memo->setFocus();
+        const DrillState before = form.State();
+        const QString journal = form.Ui().Memo->toPlainText();
+        bool asked = false;
+        WhenMessageBoxOpens([&](QMessageBox& box) {
+            asked = true;
+            if (refusal == QStringLiteral("Nem"))
+                ButtonCaptioned(box, QStringLiteral("&Nem"))->click();
+            else if (refusal == QStringLiteral("Esc"))
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.close();
+        });
+        QTest::mouseClick(form.Ui().KilepKep, Qt::LeftButton);
+        QVERIFY(asked);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.State(), before);
+        QCOMPARE(form.Ui().Memo->toPlainText(), journal);
+        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<std::string>{"Indulok"});
+        QTRY_COMPARE(QApplication::focusWidget(), form.Ui().Memo);
+    }
+
+    void exitQuestionLooksAsDesigned()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        QString caption, text, focused, defaultButton;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool igenBeforeNem = false;
+        QPoint centre;
+        WhenMessageBoxOpens([&](QMessageBox& box) {
+            caption = box.windowTitle();
+            text = box.text();
+            icon = box.icon();
+            QAbstractButton* igen = ButtonCaptioned(box, QStringLiteral("&Igen"));
+            QAbstractButton* nem = ButtonCaptioned(box, QStringLiteral("&Nem"));
+            igenBeforeNem = igen && nem && igen->mapToGlobal(QPoint()).x() < nem->mapToGlobal(QPoint()).x();
+            focused = QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : QString();
+            defaultButton = box.defaultButton() ? box.defaultButton()->text() : QString();
+            centre = box.frameGeometry().center();
+            nem->click();
+        });
+        form.KilepKepClick();
+        QCOMPARE(caption, QStringLiteral("Megerősítés"));
+        QCOMPARE(text, QStringLiteral("Egészen biztos vagy benne, hogy kilépsz ?"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QVERIFY(igenBeforeNem);
+        QCOMPARE(focused, QStringLiteral("&Igen"));
+        QCOMPARE(defaultButton, QStringLiteral("&Igen"));
+        QVERIFY2((centre - form.screen()->geometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
+    // Enter answers Igen; the farewell takes at least 3.8 s and the window closes.
+    void exitConfirmedSaysGoodbyeThenCloses()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        m_fixture->Sounds().Clear();
+        QElapsedTimer clock;
+        WhenMessageBoxOpens([&](QMessageBox& box) {
+            clock.start();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QTest::keyClick(form.Ui().Eredmeny, Qt::Key_F10, Qt::ControlModifier);
+        QVERIFY(clock.isValid());
+        QVERIFY2(clock.elapsed() >= 3800, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(m_fixture->Sounds().Cues(), (std::vector<std::string>{"Viszlat", "ABulinakVege"}));
+    }
+
+    // A text that is no number: the error box, and nothing else changes.
+    void pastedTextThatIsNoNumberShowsTheError()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        form.SzovegMozogTimerTimer();
+        form.Ui().Eredmeny->setText(QStringLiteral("1a"));
+        const DrillState before = form.State();
+        QString caption, text;
+        WhenMessageBoxOpens([&](QMessageBox& box) {
+            caption = box.windowTitle();
+            text = box.text();
+            box.accept();
+        });
+        QTest::keyClick(form.Ui().Eredmeny, Qt::Key_Return);
+        QCOMPARE(text, QStringLiteral("'1a' nem érvényes egész szám."));
+        QCOMPARE(caption, form.windowTitle());
+        QCOMPARE(form.State(), before);
+        QCOMPARE(form.Ui().Eredmeny->text(), QStringLiteral("1a"));
+        QCOMPARE(form.Ui().Memo->toPlainText(), QString());
+    }
+
+private:
+    std::unique_ptr<Form1Fixture> m_fixture;
+};
+
+QTEST_MAIN(TestForm1Behaviour)
+#include "tst_form1_behaviour.moc"

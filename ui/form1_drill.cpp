@@ -1,0 +1,189 @@
+// Posing problems, judging answers, the mode and range controls.
+#include "form1.h"
+#include "utf8_text.h"
+
+#include "click_label.h"
+#include "journal.h"
+#include "message_boxes.h"
+#include "pie_gauge.h"
+#include "window_shape.h"
+
+#include "answer_check.h"
+#include "problem_generator.h"
+#include "sound_cue_player.h"
+#include "title_scroller.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <variant>
+
+void TForm1::FormActivate()
+{
+    m_drillStarted = true;
+    const Problem first = StartDrill(m_state, *m_random, ClockSeed());
+    RoundWindowCorners(*this);
+    RoundWindowCorners(*m_ui.Memo);
+    InsetJournalText(*m_ui.Memo);
+    m_ui.Memo->clear();
+    ShowOperator(DrillMode::Addition);
+    WriteCounters();
+    m_ui.Szamkor10->setChecked(true);
+    ShowProblem(DrillMode::Addition, first);
+    FocusAnswerField();
+    m_sounds.PlaySoundCue("Indulok");
+}
+
+NumberRange TForm1::SelectedRange() const
+{
+    if (m_ui.Szamkor20->isChecked())
+        return NumberRange::Twenty;
+    if (m_ui.Szamkor100->isChecked())
+        return NumberRange::Hundred;
+    return NumberRange::Ten;
+}
+
+void TForm1::ShowProblem(DrillMode mode, const Problem& problem)
+{
+    m_ui.Almas->setText(FromUtf8(OperatorSign(mode)));
+    for (std::size_t i = 0; i < m_ui.Kep.size(); ++i) {
+        m_ui.Kep[i]->hide();
+        m_ui.Image[i]->hide();
+    }
+    const bool smallRange = SelectedRange() == NumberRange::Ten;
+    resize(width(), smallRange ? WindowHeightSmallRange : WindowHeightLargeRange);
+    RoundWindowCorners(*this);
+    repaint();
+    m_ui.ElsoTag->setText(QString::number(problem.FirstTerm));
+    m_ui.MasodikTag->setText(QString::number(problem.SecondTerm));
+    if (!smallRange)
+        return;
+    for (std::size_t i = 0; i < m_ui.Kep.size(); ++i) {
+        m_ui.Kep[i]->setVisible(std::cmp_less(i, problem.FirstTerm));
+        m_ui.Image[i]->setVisible(std::cmp_less(i, problem.SecondTerm));
+    }
+}
+
+void TForm1::ShowOperator(DrillMode mode)
+{
+    m_ui.Mit->setText(FromUtf8(OperatorSign(mode)));
+    m_ui.Mit->move(mode == DrillMode::Addition ? 240 : 248, m_ui.Mit->y());
+}
+
+void TForm1::WriteCounters()
+{
+    const CounterReadouts counters = ReadCounters(m_state);
+    m_ui.JoSzoveg->setText(QString::number(counters.Right));
+    m_ui.RosszSzoveg->setText(QString::number(counters.Wrong));
+    m_ui.Osszszoveg->setText(QString::number(counters.Total));
+    m_ui.IdotulSzoveg->setText(QString::number(counters.OverTime));
+}
+
+void TForm1::GeneralasClick()
+{
+    ShowProblem(DrillMode::Addition, GenerateProblem(m_state, *m_random, DrillMode::Addition, SelectedRange()));
+}
+
+void TForm1::GeneralasKivonClick()
+{
+    ShowProblem(DrillMode::Subtraction,
+                GenerateProblem(m_state, *m_random, DrillMode::Subtraction, SelectedRange()));
+}
+
+// The twins differ only in the mode, which the check reads from the state.
+void TForm1::EllenorzesClick()
+{
+    RunCheck();
+}
+
+void TForm1::EllenorzesKivonClick()
+{
+    RunCheck();
+}
+
+void TForm1::RunCheck()
+{
+    const CheckOutcome outcome =
+        CheckAnswer(m_state, *m_random, SelectedRange(), m_ui.Eredmeny->text().toStdString());
+    if (const auto* error = std::get_if<ConversionError>(&outcome)) {
+        ShowConversionError(*this, windowTitle(), FromUtf8(error->Message));
+        return;
+    }
+    const auto* judged = std::get_if<JudgedAnswer>(&outcome);
+    if (judged == nullptr)
+        return;
+    AppendJournalLine(*m_ui.Memo, FromUtf8(judged->JournalLine), judged->JournalRgb);
+    if (judged->PlaysWrongCue)
+        m_sounds.PlaySoundCue("NaNe");
+    m_ui.Eredmeny->clear();
+    m_ui.Kor->setValue(judged->SuccessPercent);
+    ShowProblem(m_state.Mode, judged->NextProblem);
+}
+
+bool TForm1::EredmenyKeyPress(char32_t key)
+{
+    const KeyFilterResult filtered = AnswerKeyFilter(key);
+    if (filtered.RunsCheck) {
+        if (m_state.Mode == DrillMode::Addition)
+            EllenorzesClick();
+        if (m_state.Mode == DrillMode::Subtraction)
+            EllenorzesKivonClick();
+    }
+    return filtered.Key.has_value();
+}
+
+void TForm1::SwitchTo(DrillMode mode)
+{
+    ShowOperator(mode);
+    ShowProblem(mode, SwitchMode(m_state, *m_random, mode, SelectedRange()));
+    FocusAnswerField();
+}
+
+void TForm1::KivonSzovegClick()
+{
+    SwitchTo(DrillMode::Subtraction);
+}
+
+void TForm1::OsszeadSzovegClick()
+{
+    SwitchTo(DrillMode::Addition);
+}
+
+void TForm1::UjrakepClick()
+{
+    ResetCounters(m_state);
+    WriteCounters();
+}
+
+void TForm1::SelectRange(QRadioButton& radio)
+{
+    radio.setChecked(true);
+    FocusAnswerField();
+}
+
+void TForm1::N10esszmr1Click()
+{
+    SelectRange(*m_ui.Szamkor10);
+}
+
+void TForm1::N20asszmkr1Click()
+{
+    SelectRange(*m_ui.Szamkor20);
+}
+
+void TForm1::N100asszmkr1Click()
+{
+    SelectRange(*m_ui.Szamkor100);
+}
+
+void TForm1::SzamkorBoxClick()
+{
+    m_ui.Label2->setText(FromUtf8(FullTitle(SelectedRange())));
+    FocusAnswerField();
+}
+
+void TForm1::FocusAnswerField()
+{
+    m_ui.Eredmeny->setFocus(Qt::OtherFocusReason);
+}

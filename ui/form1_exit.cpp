@@ -1,0 +1,41 @@
+// Leaving the program: every close asks first.
+#include "form1.h"
+
+#include "message_boxes.h"
+
+#include "sound_cue_player.h"
+
+#include <QCloseEvent>
+#include <QThread>
+
+void TForm1::KilepKepClick()
+{
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    // A second close request (say from the window manager) while the
+    // question is open is the same request.
+    if (m_askingToExit)
+        return false;
+    m_askingToExit = true;
+    const bool leave = ConfirmExit(*this);
+    m_askingToExit = false;
+    if (!leave)
+        return false;
+    // The waits block on purpose: each clip plays out before the next.
+    m_sounds.PlaySoundCue("Viszlat");
+    QThread::msleep(1300);
+    m_sounds.PlaySoundCue("ABulinakVege");
+    QThread::msleep(2500);
+    return true;
+}
