@@ -84,6 +84,5 @@ private:
     std::unique_ptr<RandomSource> m_random;
     DrillState m_state;
     bool m_drillStarted = false;
-    bool m_askingToExit = false;
     ClickTracker m_backgroundClicks;
 };

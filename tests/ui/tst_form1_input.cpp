@@ -7,6 +7,7 @@
 #include "title_scroller.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
@@ -249,6 +250,16 @@ private slots:
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(field, &drop);
         QCOMPARE(field->text(), QStringLiteral("432"));
+    }
+
+    // Composed text (dead keys, input methods) passes the same filter.
+    void composedTextKeepsOnlyDigits()
+    {
+        QLineEdit* field = m_fixture->Ui().Eredmeny;
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("7é8"));
+        QApplication::sendEvent(field, &composed);
+        QCOMPARE(field->text(), QStringLiteral("78"));
     }
 
     void rightClickOpensTheWindowMenu_data()
