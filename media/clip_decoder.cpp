@@ -1,11 +1,38 @@
 #include "clip_decoder.h"
 
+#include <QtEndian>
+
 #include <SDL.h>
 
 #include <cstring>
 
+namespace {
+
+// SDL reserves a chunk's declared size before it reads the chunk, so a few
+// corrupt header bytes could ask for gigabytes. Every chunk after the RIFF
+// header must fit in the bytes given.
+bool ChunksFit(QByteArrayView wav)
+{
+    constexpr qsizetype kRiffHeader = 12;  // "RIFF", size, "WAVE"
+    constexpr qsizetype kChunkHeader = 8;  // id, size
+    if (wav.size() < kRiffHeader)
+        return false;
+    qsizetype at = kRiffHeader;
+    while (wav.size() - at >= kChunkHeader) {
+        const quint32 size = qFromLittleEndian<quint32>(wav.data() + at + 4);
+        if (size > static_cast<quint64>(wav.size() - at - kChunkHeader))
+            return false;
+        at += kChunkHeader + static_cast<qsizetype>(size) + (size & 1);  // chunks are padded to even sizes
+    }
+    return true;
+}
+
+} // namespace
+
 std::vector<std::int16_t> DecodeClip(QByteArrayView wav)
 {
+    if (!ChunksFit(wav))
+        return {};
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
@@ -13,6 +40,10 @@ std::vector<std::int16_t> DecodeClip(QByteArrayView wav)
     if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &buffer, &length)
         == nullptr)
         return {};
+    if (length == 0) {  // SDL gives no buffer then, and there is nothing to play
+        SDL_FreeWAV(buffer);
+        return {};
+    }
 
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, 1, kClipSampleRate) < 0) {
@@ -32,6 +63,7 @@ std::vector<std::int16_t> DecodeClip(QByteArrayView wav)
         converted = cvt.len_cvt;
     }
     std::vector<std::int16_t> samples(static_cast<std::size_t>(converted) / sizeof(std::int16_t));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    if (!samples.empty())  // an empty vector may have no storage to copy to
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     return samples;
 }

@@ -1,6 +1,7 @@
 #include "jpeg_decoder.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -38,6 +39,13 @@ void NoteWarning(j_common_ptr info, int level)
         (*info->err->format_message)(info, Manager(info).message);
 }
 
+bool TooLarge(const jpeg_decompress_struct& info, ErrorManager& errors)
+{
+    std::snprintf(errors.message, sizeof errors.message, "picture of %ux%u is too large", info.image_width,
+                  info.image_height);
+    return false;
+}
+
 // Every libjpeg call runs under this one setjmp. The frame holds only
 // trivially destructible locals, so the longjmp of an error skips no
 // destructor. `out` belongs to the caller.
@@ -49,14 +57,15 @@ bool Decompress(jpeg_decompress_struct& info, ErrorManager& errors, QByteArrayVi
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // A few corrupt header bytes can claim gigabytes of picture; refuse it
+    // before libjpeg or QImage reserve the room.
+    if (std::uint64_t{info.image_width} * info.image_height > kMaxJpegPixels)
+        return TooLarge(info, errors);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
-    if (out.isNull()) {
-        std::snprintf(errors.message, sizeof errors.message, "image of %ux%u is too large",
-                      info.output_width, info.output_height);
-        return false;
-    }
+    if (out.isNull())
+        return TooLarge(info, errors);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 // The outcome of decoding: either an image or libjpeg's reason for refusing.
 struct DecodedJpeg {
     QImage image;   // null when decoding failed
@@ -12,6 +14,11 @@ struct DecodedJpeg {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Decodes a JPEG held in memory with libjpeg. Corrupt or truncated data gives
-// an error (libjpeg's warnings count as errors), never a partial picture.
+// The largest picture decoded, in pixels (4096x4096): far beyond any picture
+// the program draws, and small enough to allocate without a second thought.
+inline constexpr std::uint64_t kMaxJpegPixels = 4096 * 4096;
+
+// Decodes a JPEG held in memory with libjpeg. Corrupt or truncated data, or a
+// picture of more than kMaxJpegPixels, gives an error (libjpeg's warnings
+// count as errors), never a partial picture.
 DecodedJpeg DecodeJpeg(QByteArrayView bytes);

@@ -1,8 +1,23 @@
 #include "click_label.h"
 
+#include "accessibility.h"
+
+#include <QMetaMethod>
+
 ClickLabel::ClickLabel(QWidget* parent)
     : QLabel(parent)
 {
+    InstallAccessibility();
+}
+
+bool ClickLabel::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked));
+}
+
+bool ClickLabel::isDoubleClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::doubleClicked));
 }
 
 bool ClickLabel::event(QEvent* event)

@@ -12,6 +12,16 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
+    // Said before the text by assistive tools, so a bare read-out such as
+    // "3" is heard as "Jó válasz: 3". Empty for most labels.
+    const QString& spokenCaption() const { return m_spokenCaption; }
+    void setSpokenCaption(const QString& caption) { m_spokenCaption = caption; }
+
+    // Whether a click does anything, which makes the label a button for
+    // assistive tools.
+    bool isClickable() const;
+    bool isDoubleClickable() const;
+
 signals:
     void clicked();
     void doubleClicked();
@@ -21,4 +31,5 @@ protected:
 
 private:
     ClickTracker m_tracker;
+    QString m_spokenCaption;
 };

@@ -14,7 +14,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QLineEdit>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 
 TForm1::TForm1(SoundCuePlayer& sounds, std::unique_ptr<RandomSource> random, QWidget* parent)
@@ -26,14 +28,15 @@ TForm1::TForm1(SoundCuePlayer& sounds, std::unique_ptr<RandomSource> random, QWi
     // Placed before it is first shown, so it maps at the centre of the desktop.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->geometry()));
     ConnectHandlers();
-    // Every control leaves right clicks to the window's menu and lets the
-    // window's shortcuts win over its own key bindings.
+    // Tab leaves the journal, as it leaves every other control.
+    m_ui.Memo->setTabChangesFocus(true);
+    // Every control leaves right clicks to the window's menu.
     for (QWidget* control : findChildren<QWidget*>()) {
-        if (control->window() != this)
-            continue;
-        control->setContextMenuPolicy(Qt::NoContextMenu);
-        control->installEventFilter(this);
+        if (control->window() == this)
+            control->setContextMenuPolicy(Qt::NoContextMenu);
     }
+    m_ui.Eredmeny->installEventFilter(this);
+    m_ui.Memo->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;

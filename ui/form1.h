@@ -11,7 +11,6 @@
 #include <memory>
 
 class SoundCuePlayer;
-class QKeyEvent;
 class QRadioButton;
 
 // The program's one window. Its controls are reached through Ui() under
@@ -79,14 +78,11 @@ private:
     void SelectRange(QRadioButton& radio);
     void RunCheck();
     void FocusAnswerField();
-    bool IsWindowShortcut(const QKeyEvent& key) const;
-    bool ClaimsWindowShortcutKey(const QKeyEvent& key) const;
 
     Form1Controls m_ui;
     SoundCuePlayer& m_sounds;
     std::unique_ptr<RandomSource> m_random;
     DrillState m_state;
     bool m_drillStarted = false;
-    bool m_askingToExit = false;
     ClickTracker m_backgroundClicks;
 };

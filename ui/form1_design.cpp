@@ -4,7 +4,9 @@
 #include "click_label.h"
 #include "design_colors.h"
 #include "design_fonts.h"
+#include "form1_accessible_names.h"
 #include "pie_gauge.h"
+#include "pixel_art.h"
 #include "widget_colors.h"
 
 #include "pictures.h"
@@ -183,12 +185,13 @@ void BuildLabels(QWidget& form, Form1Controls& controls, std::span<const LabelDe
 void BuildCountPictures(QWidget& form, std::array<ClickLabel*, 10>& pictures, const char* prefix,
                         const QPoint (&positions)[10], bool visible)
 {
-    const QPixmap car = LoadCarPicture();
+    const QPixmap car = PixelArtForRatio(LoadCarPicture(), form.devicePixelRatioF());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         auto* picture = new ClickLabel(&form);
         picture->setObjectName(QString::fromUtf8(prefix) + QString::number(i + 1));
         picture->setGeometry(QRect(positions[i], kCountCell));
-        // At its natural size in the top-left corner; never scaled.
+        // At its natural size in the top-left corner; only a scaled desktop
+        // enlarges it, pixel by pixel.
         picture->setPixmap(car);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setVisible(visible);
@@ -384,5 +387,6 @@ Form1Controls BuildForm1Design(QWidget& form)
     controls.SzovegMozogTimer = StartTimer(form, "SzovegMozogTimer", 100);
     BuildPopupMenu(form, controls);
     controls.MennyiIdoTimer = StartTimer(form, "MennyiIdoTimer", 1000);
+    NameForAssistiveTools(form, controls);
     return controls;
 }

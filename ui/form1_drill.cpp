@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "utf8_text.h"
 
+#include "accessibility.h"
 #include "click_label.h"
 #include "journal.h"
 #include "message_boxes.h"
@@ -57,6 +58,11 @@ void TForm1::ShowProblem(DrillMode mode, const Problem& problem)
     repaint();
     m_ui.ElsoTag->setText(QString::number(problem.FirstTerm));
     m_ui.MasodikTag->setText(QString::number(problem.SecondTerm));
+    // The child answers in this field, so a screen reader hears the problem there.
+    AnnounceName(*m_ui.Eredmeny, QStringLiteral("%1 %2 %3 =")
+                                     .arg(problem.FirstTerm)
+                                     .arg(FromUtf8(OperatorSign(mode)))
+                                     .arg(problem.SecondTerm));
     if (!smallRange)
         return;
     for (std::size_t i = 0; i < m_ui.Kep.size(); ++i) {
@@ -179,7 +185,10 @@ void TForm1::N100asszmkr1Click()
 
 void TForm1::SzamkorBoxClick()
 {
-    m_ui.Label2->setText(FromUtf8(FullTitle(SelectedRange())));
+    const QString title = FromUtf8(FullTitle(SelectedRange()));
+    m_ui.Label2->setText(title);
+    // Heard whole, not as the scrolled caption of the moment.
+    m_ui.Label2->setAccessibleName(title);
     FocusAnswerField();
 }
 

@@ -1,12 +1,13 @@
-// What the window takes from its controls before they see it: its
-// shortcuts, the answer field's characters and the focus moves.
+// What the window takes from its controls before they see it: the answer
+// field's characters and the focus moves. (The window's shortcuts need no
+// help: no control here claims their keys, and the input tests pin that on
+// both the offscreen and the X11 platform.)
 #include "form1.h"
 
 #include "typed_character.h"
 
 #include "answer_check.h"
 
-#include <QAction>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -48,43 +49,9 @@ QString DigitsOnly(const QString& text)
 
 } // namespace
 
-bool TForm1::IsWindowShortcut(const QKeyEvent& key) const
-{
-    const QKeySequence pressed(key.keyCombination());
-    for (const QAction* action : actions())
-        if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
-            return true;
-    return false;
-}
-
-// The key of a window shortcut with other modifiers (Shift+F1, Ctrl+Shift+K):
-// no shortcut, whatever the platform's shortcut matching would make of it.
-bool TForm1::ClaimsWindowShortcutKey(const QKeyEvent& key) const
-{
-    for (const QAction* action : actions()) {
-        const QKeySequence shortcut = action->shortcut();
-        if (shortcut.count() == 1 && shortcut[0].key() == key.key())
-            return true;
-    }
-    return false;
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsWindowShortcut(*key)) {
-            // Not accepted: the control keeps its hands off, the shortcut runs.
-            key->ignore();
-            return true;
-        }
-        if (ClaimsWindowShortcutKey(*key)) {
-            key->accept();
-            return true;
-        }
-        break;
-    }
     case QEvent::KeyPress:
         if (watched == m_ui.Eredmeny) {
             const std::optional<char32_t> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));

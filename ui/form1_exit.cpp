@@ -23,14 +23,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
-    // A second close request (say from the window manager) while the
-    // question is open is the same request.
-    if (m_askingToExit)
-        return false;
-    m_askingToExit = true;
-    const bool leave = ConfirmExit(*this);
-    m_askingToExit = false;
-    if (!leave)
+    if (!ConfirmExit(*this))
         return false;
     // The waits block on purpose: each clip plays out before the next.
     m_sounds.PlaySoundCue("Viszlat");

@@ -1,7 +1,9 @@
 #include "pie_gauge.h"
 
+#include "accessibility.h"
 #include "design_colors.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,6 +87,7 @@ QImage RenderPieGauge(QSize size, qreal devicePixelRatio, int value, const QFont
 PieGauge::PieGauge(QWidget* parent)
     : QWidget(parent)
 {
+    InstallAccessibility();
 }
 
 void PieGauge::setValue(int value)
@@ -94,6 +97,8 @@ void PieGauge::setValue(int value)
         return;
     m_value = clamped;
     update();
+    QAccessibleValueChangeEvent event(this, m_value);
+    QAccessible::updateAccessibility(&event);
 }
 
 QSize PieGauge::sizeHint() const

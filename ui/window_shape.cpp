@@ -16,8 +16,11 @@ constexpr qreal kDocumentMargin = 4;
 
 void RoundWindowCorners(QWidget& widget)
 {
+    // The outline has the size of the area inside the frame but starts at the
+    // frame's corner, so a framed control keeps only its top and left edges.
+    const QRectF client(QPointF(0, 0), QSizeF(widget.contentsRect().size()));
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(widget.rect()), kCornerEllipse / 2, kCornerEllipse / 2);
+    outline.addRoundedRect(client, kCornerEllipse / 2, kCornerEllipse / 2);
     widget.setMask(QRegion(outline.toFillPolygon().toPolygon()));
 }
 

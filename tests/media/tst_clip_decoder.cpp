@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QtEndian>
 #include <QtTest>
 
 #include <string>
@@ -34,6 +35,15 @@ QByteArray ConstantPcmWav(int rate, int bits, const QList<int>& channelValues, i
                 out << qint16(value);
         }
     }
+    return wav;
+}
+
+// `wav` with the size field of its first `id` chunk set to `size`.
+QByteArray WithChunkSize(QByteArray wav, const char* id, quint32 size)
+{
+    const qsizetype at = wav.indexOf(id, 12);
+    if (at >= 0)
+        qToLittleEndian(size, wav.data() + at + 4);
     return wav;
 }
 
@@ -97,9 +107,15 @@ void TestClipDecoder::unreadableDataGivesNothing_data()
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray nane = SoundClipBytes("NANE");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("not a WAV") << QByteArray("OggS\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 28);
+    QTest::newRow("not a WAV") << QByteArray("OggS") + QByteArray(24, '\0');
     QTest::newRow("headers without data") << nane.left(44);
     QTest::newRow("fmt chunk cut short") << nane.left(30);
+    QTest::newRow("cut inside the data") << nane.chopped(100);
+    QTest::newRow("empty data chunk") << ConstantPcmWav(22050, 16, {0}, 0);
+    QTest::newRow("less than one sample at 22050") << ConstantPcmWav(2'822'400, 16, {0}, 10);
+    // SDL would reserve the claimed gigabytes before finding the data short.
+    QTest::newRow("data chunk claims 2 GB") << WithChunkSize(nane, "data", 0x7FFFFFF0);
+    QTest::newRow("fmt chunk claims 4 GB") << WithChunkSize(nane, "fmt ", 0xFFFFFFFF);
 }
 
 void TestClipDecoder::unreadableDataGivesNothing()

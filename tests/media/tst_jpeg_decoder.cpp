@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <QtEndian>
 #include <QtTest>
 
 #include <functional>
@@ -27,6 +28,19 @@ qsizetype ScanDataStart(const QByteArray& jpeg)
     if (segments.isEmpty() || segments.last().marker != 0xDA)
         return -1;
     return segments.last().offset + 4 + segments.last().payload.size();
+}
+
+// `jpeg` with the picture size in its baseline frame header replaced.
+QByteArray WithFrameSize(QByteArray jpeg, quint16 width, quint16 height)
+{
+    for (const JpegSegment& segment : JpegHeaderSegments(jpeg)) {
+        if (segment.marker == 0xC0) {
+            char* payload = jpeg.data() + segment.offset + 4;  // precision, height, width
+            qToBigEndian(height, payload + 1);
+            qToBigEndian(width, payload + 3);
+        }
+    }
+    return jpeg;
 }
 
 // Four flat quadrants, so that each one's centre survives JPEG nearly exactly.
@@ -64,6 +78,8 @@ private slots:
     void decodesToTheEncodedPixels();
     void damagedDataGivesAnError_data();
     void damagedDataGivesAnError();
+    void hugePictureIsRefusedUnread_data();
+    void hugePictureIsRefusedUnread();
 };
 
 void TestJpegDecoder::decodesToTheEncodedPixels_data()
@@ -107,13 +123,7 @@ void TestJpegDecoder::damagedDataGivesAnError_data()
     QTest::newRow("cut inside the scan") << Damage([](QByteArray jpeg) { return jpeg.left(jpeg.size() / 2); });
     QTest::newRow("end marker missing") << Damage([](QByteArray jpeg) { return jpeg.chopped(2); });
     QTest::newRow("zero width in the frame header") << Damage([](QByteArray jpeg) {
-        for (const JpegSegment& segment : JpegHeaderSegments(jpeg)) {
-            if (segment.marker == 0xC0) {
-                jpeg[segment.offset + 4 + 3] = 0;  // payload: precision, height(2), width(2)
-                jpeg[segment.offset + 4 + 4] = 0;
-            }
-        }
-        return jpeg;
+        return WithFrameSize(jpeg, 0, 100);
     });
     QTest::newRow("end marker inside the scan") << Damage([](QByteArray jpeg) {
         const qsizetype at = ScanDataStart(jpeg) + 200;
@@ -140,6 +150,25 @@ void TestJpegDecoder::damagedDataGivesAnError()
     QVERIFY(!decoded.ok());
     QVERIFY(decoded.image.isNull());
     qInfo() << decoded.error;
+}
+
+void TestJpegDecoder::hugePictureIsRefusedUnread_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("one row over the limit") << 4096 << 4097;
+    QTest::newRow("largest libjpeg reads") << 65500 << 65500;
+}
+
+// The claimed size alone decides, before the scan data (far too short for
+// it) is read and before any room is reserved.
+void TestJpegDecoder::hugePictureIsRefusedUnread()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const DecodedJpeg decoded = DecodeJpeg(WithFrameSize(EmbeddedFace(), quint16(width), quint16(height)));
+    QVERIFY(decoded.image.isNull());
+    QCOMPARE(decoded.error, QStringLiteral("picture of %1x%2 is too large").arg(width).arg(height));
 }
 
 QTEST_GUILESS_MAIN(TestJpegDecoder)

@@ -316,7 +316,11 @@ private slots:
         QVERIFY(shape.contains(QPoint(5, 5)) && !shape.contains(QPoint(1, 1)));
         QVERIFY(shape.contains(QPoint(10, 0)) && shape.contains(QPoint(0, height / 2)));
         const QRegion journal = form.Ui().Memo->mask();
-        QCOMPARE(journal.boundingRect(), form.Ui().Memo->rect());
+        // Inside-the-frame size at the frame's corner: the right and bottom
+        // edges are cut off, the top and left ones stay.
+        const QTextEdit& memo = *form.Ui().Memo;
+        QCOMPARE(journal.boundingRect(), QRect(QPoint(0, 0), memo.contentsRect().size()));
+        QVERIFY(memo.frameWidth() > 0 && journal.boundingRect().width() < memo.width());
         QVERIFY(!journal.contains(QPoint(0, 0)));
         QCOMPARE(form.Ui().Memo->document()->documentMargin(), 9.0);
     }
@@ -483,6 +487,25 @@ private slots:
         QCOMPARE(form.Ui().Memo->toPlainText(), journal);
         QCOMPARE(m_fixture->Sounds().Cues(), std::vector<std::string>{"Indulok"});
         QTRY_COMPARE(QApplication::focusWidget(), form.Ui().Memo);
+    }
+
+    // The clock goes on under the question; a second close request while it
+    // is open asks nothing more.
+    void secondTickRunsWhileTheQuestionIsOpen()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        int questions = 0;
+        WhenMessageBoxOpens([&](QMessageBox& box) {
+            ++questions;
+            form.close();
+            QTest::qWait(1200);
+            ButtonCaptioned(box, QStringLiteral("&Nem"))->click();
+        });
+        form.KilepKepClick();
+        QCOMPARE(questions, 1);
+        QVERIFY(form.isVisible());
+        QVERIFY(form.State().ElapsedMs >= 1000);
     }
 
     void exitQuestionLooksAsDesigned()

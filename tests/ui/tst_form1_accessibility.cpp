@@ -1,0 +1,292 @@
+#include "accessible_click_label.h"
+#include "click_label.h"
+#include "form1_fixture.h"
+#include "pie_gauge.h"
+#include "title_scroller.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
+#include <QAccessibleValueInterface>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextEdit>
+
+// Qt dispatches accessibility events only while a screen reader's bridge is
+// active, which no test platform offers; these tests read what a screen
+// reader would query: roles, names, descriptions, values and actions.
+namespace {
+
+QAccessibleInterface& Accessible(QObject* object)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    if (accessible == nullptr)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return *accessible;
+}
+
+QString Title(NumberRange range)
+{
+    return QString::fromStdString(FullTitle(range));
+}
+
+QString Name(QObject* object)
+{
+    return Accessible(object).text(QAccessible::Name);
+}
+
+} // namespace
+
+class TestForm1Accessibility : public QObject {
+    Q_OBJECT
+
+private:
+    QWidget* Control(const QString& name)
+    {
+        auto* widget = m_fixture->Form().findChild<QWidget*>(name);
+        if (widget == nullptr)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<Form1Fixture>();
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+    }
+
+    // Each picture and caption a click acts on is a button named by its
+    // caption or hint, described by its hint, and pressing it runs the click.
+    void clickablePicturesAndCaptionsAreButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("KivonKep") << "Átváltás kivonásra" << "Átváltás kivonásra" << "subtraction";
+        QTest::newRow("KivonSzoveg") << "Kivonás" << "Átváltás kivonásra" << "subtraction";
+        QTest::newRow("OszzeadKep") << "Átváltás összeadásra" << "Átváltás összeadásra" << "addition";
+        QTest::newRow("OsszeadSzoveg") << "Összeadás" << "Átváltás összeadásra" << "addition";
+        QTest::newRow("Ujrakep") << "Számlálók nullázása" << "Számlálók nullázása" << "reset";
+        QTest::newRow("UjraKezdSzoveg") << "Újrakezdés" << "Számlálók nullázása" << "reset";
+        QTest::newRow("KilepKep") << "Kilépés" << "Kilépés" << "exit";
+        QTest::newRow("KilepSzoveg") << "Kilépés" << "Kilépés" << "exit";
+        QTest::newRow("Label2") << Title(NumberRange::Ten) << "Kattintásra megáll, duplára elindul"
+                                << "title stops";
+    }
+    void clickablePicturesAndCaptionsAreButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, effect);
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        m_fixture->Answer(m_fixture->RightAnswer());
+        if (effect == QLatin1String("addition"))
+            form.KivonSzovegClick();
+
+        QAccessibleInterface& button = Accessible(Control(QString::fromLatin1(QTest::currentDataTag())));
+        QCOMPARE(button.role(), QAccessible::Button);
+        QCOMPARE(button.text(QAccessible::Name), name);
+        QCOMPARE(button.text(QAccessible::Description), description);
+        QAccessibleActionInterface* actions = button.actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        bool asked = false;
+        if (effect == QLatin1String("exit")) {
+            WhenMessageBoxOpens([&](QMessageBox& box) {
+                asked = true;
+                ButtonCaptioned(box, QStringLiteral("&Nem"))->click();
+            });
+        }
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        if (effect == QLatin1String("subtraction"))
+            QCOMPARE(form.State().Mode, DrillMode::Subtraction);
+        else if (effect == QLatin1String("addition"))
+            QCOMPARE(form.State().Mode, DrillMode::Addition);
+        else if (effect == QLatin1String("reset"))
+            QCOMPARE(form.State().CorrectCount, 0);
+        else if (effect == QLatin1String("exit"))
+            QVERIFY(asked && form.isVisible());
+        else
+            QVERIFY(!form.Ui().SzovegMozogTimer->isActive());
+    }
+
+    // The title is heard whole with its range, however far it has scrolled,
+    // and its double click is an action too.
+    void titleIsHeardWholeAndRestartsByAction()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        QTest::keyClick(ui.Eredmeny, Qt::Key_F2);
+        for (int i = 0; i < 5; ++i)
+            form.SzovegMozogTimerTimer();
+        QVERIFY(ui.Label2->text() != Title(NumberRange::Twenty));
+        QCOMPARE(Name(ui.Label2), Title(NumberRange::Twenty));
+        QCOMPARE(Name(&form), QStringLiteral("Ternavik"));
+
+        QAccessibleActionInterface* actions = Accessible(ui.Label2).actionInterface();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!ui.SzovegMozogTimer->isActive());
+        QVERIFY(actions->actionNames().contains(AccessibleClickLabel::doubleClickAction()));
+        actions->doAction(AccessibleClickLabel::doubleClickAction());
+        QVERIFY(ui.SzovegMozogTimer->isActive());
+    }
+
+    // The answer field, where the child is, carries the problem as its name,
+    // new with every problem posed.
+    void problemIsTheAnswerFieldsName_data()
+    {
+        QTest::addColumn<bool>("subtraction");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("addition") << false << QList<int>{4, 2} << "2 + 3 =";
+        QTest::newRow("subtraction") << true << QList<int>{8, 3} << "9 - 4 =";
+        QTest::newRow("addition of 100") << false << QList<int>{-1, 99, 0} << "0 + 100 =";
+    }
+    void problemIsTheAnswerFieldsName()
+    {
+        QFETCH(bool, subtraction);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, problem);
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        QCOMPARE(Name(ui.Eredmeny),
+                 QStringLiteral("%1 + %2 =").arg(form.State().Current.FirstTerm).arg(form.State().Current.SecondTerm));
+        if (draws.front() < 0) {
+            ui.Szamkor100->setChecked(true);
+            draws.pop_front();
+        }
+        for (int draw : draws)
+            m_fixture->Random().Queue({draw});
+        if (subtraction)
+            form.KivonSzovegClick();
+        else
+            m_fixture->Answer(m_fixture->RightAnswer());
+        QCOMPARE(Name(ui.Eredmeny), problem);
+        QAccessibleInterface& field = Accessible(ui.Eredmeny);
+        QCOMPARE(field.role(), QAccessible::EditableText);
+        QCOMPARE(field.text(QAccessible::Description), QStringLiteral("Eredmény"));
+    }
+
+    // Every read-out is heard with what it counts.
+    void readoutsAreHeardWithTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Osszszoveg") << "Összes kérdés: 3";
+        QTest::newRow("JoSzoveg") << "Jó válasz: 2";
+        QTest::newRow("RosszSzoveg") << "Rossz válasz: 1";
+        QTest::newRow("IdotulSzoveg") << "Időn túl: 1";
+        QTest::newRow("Miota") << "Gyakorlási idő: 0:00:05";
+        QTest::newRow("ElteltIdo") << "Eltelt idő: 1 mp";
+        QTest::newRow("MennyiIdoLbl") << "Válaszidő: 3 mp";
+    }
+    void readoutsAreHeardWithTheirCaptions()
+    {
+        QFETCH(QString, name);
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        m_fixture->Answer(m_fixture->RightAnswer());
+        m_fixture->Answer(QStringLiteral("99"));
+        m_fixture->Answer(m_fixture->RightAnswer());
+        form.Ui().TimerTrack->setValue(3);
+        for (int i = 0; i < 5; ++i)
+            form.MennyiIdoTimerTimer();
+        form.SzovegMozogTimerTimer();
+        QAccessibleInterface& readout = Accessible(Control(QString::fromLatin1(QTest::currentDataTag())));
+        QCOMPARE(readout.role(), QAccessible::StaticText);
+        QCOMPARE(readout.text(QAccessible::Name), name);
+        QVERIFY(readout.actionInterface() == nullptr || readout.actionInterface()->actionNames().isEmpty());
+    }
+
+    void pieGaugeReadsTheShare()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        m_fixture->Answer(m_fixture->RightAnswer());
+        m_fixture->Answer(QStringLiteral("99"));
+        m_fixture->Answer(QStringLiteral("99"));
+        m_fixture->Answer(m_fixture->RightAnswer());
+        QAccessibleInterface& pie = Accessible(m_fixture->Ui().Kor);
+        QCOMPARE(pie.role(), QAccessible::ProgressBar);
+        QCOMPARE(pie.text(QAccessible::Name), QStringLiteral("Jó válaszok aránya"));
+        QCOMPARE(pie.text(QAccessible::Value), QStringLiteral("50%"));
+        QAccessibleValueInterface* value = pie.valueInterface();
+        QVERIFY(value != nullptr);
+        QCOMPARE(value->currentValue().toInt(), 50);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 100);
+        // Only earned, never set from outside.
+        value->setCurrentValue(90);
+        QCOMPARE(m_fixture->Ui().Kor->value(), 50);
+    }
+
+    void timeControlsCarryNameAndValue_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("value");
+        QTest::newRow("ProgressBar") << "Eltelt idő" << "" << 2;
+        QTest::newRow("TimerTrack") << "Válaszidő" << "Mennyi időn belül kell válaszolni" << 30;
+    }
+    void timeControlsCarryNameAndValue()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(int, value);
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        form.MennyiIdoTimerTimer();
+        form.MennyiIdoTimerTimer();
+        form.SzovegMozogTimerTimer();
+        QAccessibleInterface& control = Accessible(Control(QString::fromLatin1(QTest::currentDataTag())));
+        QCOMPARE(control.text(QAccessible::Name), name);
+        QCOMPARE(control.text(QAccessible::Description), description);
+        QVERIFY(control.valueInterface() != nullptr);
+        QCOMPARE(control.valueInterface()->currentValue().toInt(), value);
+    }
+
+    void journalLinesAreReadable()
+    {
+        m_fixture->Random().Queue({4, 2}); // 2 + 3
+        QVERIFY(m_fixture->ShowActive());
+        m_fixture->Random().Queue({8, 3}); // 3 + 6
+        m_fixture->Answer(QStringLiteral("5"));
+        m_fixture->Answer(QStringLiteral("12"));
+        QAccessibleInterface& journal = Accessible(m_fixture->Ui().Memo);
+        QCOMPARE(journal.text(QAccessible::Name), QStringLiteral("Napló"));
+        QAccessibleTextInterface* text = journal.textInterface();
+        QVERIFY(text != nullptr);
+        const QString read = text->text(0, text->characterCount());
+        QCOMPARE(read, m_fixture->Ui().Memo->toPlainText());
+        QCOMPARE(read.split(u'\n', Qt::SkipEmptyParts), QStringList({"2+3=5", "3+6=12"}));
+    }
+
+    // The cars repeat the numbers the problem already says.
+    void countPicturesAreDecorative()
+    {
+        m_fixture->Random().Queue({4, 2}); // 2 + 3
+        QVERIFY(m_fixture->ShowActive());
+        const Form1Controls& ui = m_fixture->Ui();
+        for (ClickLabel* car : {ui.Kep[0], ui.Image[2], ui.Image[9]}) {
+            QAccessibleInterface& picture = Accessible(car);
+            QCOMPARE(picture.role(), QAccessible::Graphic);
+            QCOMPARE(picture.text(QAccessible::Name), QString());
+            QVERIFY(picture.actionInterface()->actionNames().isEmpty());
+        }
+        QVERIFY(!Accessible(ui.Image[2]).state().invisible);
+        QVERIFY(Accessible(ui.Image[3]).state().invisible);
+    }
+
+private:
+    std::unique_ptr<Form1Fixture> m_fixture;
+};
+
+QTEST_MAIN(TestForm1Accessibility)
+#include "tst_form1_accessibility.moc"

@@ -1,0 +1,417 @@
+// Keys, pastes, clicks and focus as a user produces them. Runs on the
+// offscreen platform and again on X11, whose key bindings differ.
+#include "click_group_box.h"
+#include "click_label.h"
+#include "form1_fixture.h"
+
+#include "title_scroller.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTextEdit>
+
+namespace {
+
+QWidget* Control(TForm1& form, const QString& name)
+{
+    if (name == QStringLiteral("Memo.scrollbar"))
+        return form.Ui().Memo->verticalScrollBar();
+    return form.findChild<QWidget*>(name);
+}
+
+// A point inside the control, in window coordinates, clear of its children.
+QPoint PointIn(TForm1& form, const QString& name)
+{
+    if (name == QStringLiteral("background"))
+        return {450, 290};
+    if (name == QStringLiteral("SzamkorBox"))
+        return form.Ui().SzamkorBox->mapTo(&form, QPoint(60, 10));
+    QWidget* control = Control(form, name);
+    return control->mapTo(&form, control->rect().center());
+}
+
+int HandleTop(const QSlider& slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.value();
+    option.sliderValue = slider.value();
+    option.upsideDown = !slider.invertedAppearance(); // vertical sliders count from the bottom
+    option.rect = slider.rect();
+    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider).top();
+}
+
+} // namespace
+
+class TestForm1Input : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<Form1Fixture>();
+        QVERIFY(m_fixture->ShowActive());
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+    }
+
+    void shortcutsWinInEveryControl_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("questions");
+        struct Press {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            DrillMode mode;
+            int range;
+            int questions;
+        };
+        const Press presses[] = {
+            {"Ctrl+K", Qt::Key_K, Qt::ControlModifier, DrillMode::Subtraction, 10, 2},
+            {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, DrillMode::Addition, 10, 2},
+            {"F1", Qt::Key_F1, Qt::NoModifier, DrillMode::Addition, 10, 1},
+            {"F2", Qt::Key_F2, Qt::NoModifier, DrillMode::Addition, 20, 1},
+            {"F10", Qt::Key_F10, Qt::NoModifier, DrillMode::Addition, 100, 1},
+            {"Shift+F2", Qt::Key_F2, Qt::ShiftModifier, DrillMode::Addition, 10, 1},
+            {"Ctrl+Shift+K", Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier, DrillMode::Addition, 10, 1},
+            {"Ctrl+Shift+O", Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, DrillMode::Addition, 10, 1},
+            {"Alt+F10", Qt::Key_F10, Qt::AltModifier, DrillMode::Addition, 10, 1},
+        };
+        for (const char* focus : {"Eredmeny", "Memo", "TimerTrack", "Szamkor10"}) {
+            for (const Press& press : presses) {
+                QTest::addRow("%s in %s", press.name, focus)
+                    << QString::fromLatin1(focus) << int(press.key) << int(press.modifiers) << int(press.mode)
+                    << press.range << press.questions;
+            }
+        }
+    }
+    void shortcutsWinInEveryControl()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, mode);
+        QFETCH(int, range);
+        QFETCH(int, questions);
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        // Text the controls' own bindings (Ctrl+K deletes to the end of the
+        // line on X11) would change.
+        ui.Eredmeny->setText(QStringLiteral("12"));
+        ui.Eredmeny->setCursorPosition(0);
+        ui.Memo->setPlainText(QStringLiteral("abc"));
+        QWidget* control = Control(form, focus);
+        control->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        const int trackBefore = ui.TimerTrack->value();
+
+        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(int(form.State().Mode), mode);
+        QCOMPARE(form.State().QuestionCount, questions);
+        const QRadioButton* selected = range == 10 ? ui.Szamkor10 : range == 20 ? ui.Szamkor20 : ui.Szamkor100;
+        QVERIFY(selected->isChecked());
+        QCOMPARE(ui.Eredmeny->text(), QStringLiteral("12"));
+        QCOMPARE(ui.Memo->toPlainText(), QStringLiteral("abc"));
+        QCOMPARE(ui.TimerTrack->value(), trackBefore);
+    }
+
+    void exitShortcutAsksFromEveryControl_data()
+    {
+        QTest::addColumn<QString>("focus");
+        for (const char* focus : {"Eredmeny", "Memo", "TimerTrack", "Szamkor10"})
+            QTest::newRow(focus) << QString::fromLatin1(focus);
+    }
+    void exitShortcutAsksFromEveryControl()
+    {
+        QFETCH(QString, focus);
+        TForm1& form = m_fixture->Form();
+        QWidget* control = Control(form, focus);
+        control->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        bool asked = false;
+        WhenMessageBoxOpens([&](QMessageBox& box) {
+            asked = true;
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        QTest::keyClick(control, Qt::Key_F10, Qt::ControlModifier);
+        QVERIFY(asked);
+        QVERIFY(form.isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+    }
+
+    void answerFieldTakesOnlyDigits_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* text,
+                            const char* expected) {
+            QTest::newRow(name) << int(key) << int(modifiers) << QString::fromLatin1(text)
+                                << QString::fromLatin1(expected);
+        };
+        row("digit", Qt::Key_7, Qt::NoModifier, "7", "127");
+        row("keypad digit", Qt::Key_7, Qt::KeypadModifier, "7", "127");
+        row("letter", Qt::Key_A, Qt::NoModifier, "a", "12");
+        row("capital", Qt::Key_A, Qt::ShiftModifier, "A", "12");
+        row("space", Qt::Key_Space, Qt::NoModifier, " ", "12");
+        row("minus", Qt::Key_Minus, Qt::NoModifier, "-", "12");
+        row("Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", "1");
+        row("Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier, "", "12");
+        row("Ctrl+V", Qt::Key_V, Qt::ControlModifier, "", "12");
+        row("Ctrl+X", Qt::Key_X, Qt::ControlModifier, "", "12");
+        row("Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "", "12");
+        row("Ctrl+A then digit", Qt::Key_A, Qt::ControlModifier, "", "129");
+        row("Ctrl+C then Ctrl+V", Qt::Key_C, Qt::ControlModifier, "", "12");
+        row("Ctrl+digit", Qt::Key_5, Qt::ControlModifier, "", "12");
+    }
+    void answerFieldTakesOnlyDigits()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QLineEdit* field = m_fixture->Ui().Eredmeny;
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        QTest::keyClicks(field, QStringLiteral("12"));
+        QTest::keyClick(field, Qt::Key_Left); // a selection or undo would have something to act on
+        QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        if (QTest::currentDataTag() == QByteArray("Ctrl+A then digit"))
+            QTest::keyClick(field, Qt::Key_9);
+        if (QTest::currentDataTag() == QByteArray("Ctrl+C then Ctrl+V")) {
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(field->text(), expected);
+        QCOMPARE(m_fixture->Form().State().QuestionCount, 1);
+    }
+
+    void shiftInsertPastesAtMostThreeCharacters_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("long number") << "12345" << "123";
+        QTest::newRow("letters") << "abc" << "abc";
+        QTest::newRow("spaced") << " 7" << " 7";
+    }
+    void shiftInsertPastesAtMostThreeCharacters()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, expected);
+        QLineEdit* field = m_fixture->Ui().Eredmeny;
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(field->text(), expected);
+    }
+
+    void middleClickPastesTheSelection()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection())
+            QSKIP("this platform has no selection to paste");
+        clipboard->setText(QStringLiteral("98765"), QClipboard::Selection);
+        QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("98765"));
+        QLineEdit* field = m_fixture->Ui().Eredmeny;
+        QTest::mouseClick(field, Qt::MiddleButton, {}, field->rect().center());
+        QCOMPARE(field->text(), QStringLiteral("987"));
+    }
+
+    void dropInsertsAtMostThreeCharacters()
+    {
+        QLineEdit* field = m_fixture->Ui().Eredmeny;
+        QMimeData data;
+        data.setText(QStringLiteral("4321"));
+        const QPointF at = field->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        QCOMPARE(field->text(), QStringLiteral("432"));
+    }
+
+    // Composed text (dead keys, input methods) passes the same filter.
+    void composedTextKeepsOnlyDigits()
+    {
+        QLineEdit* field = m_fixture->Ui().Eredmeny;
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("7é8"));
+        QApplication::sendEvent(field, &composed);
+        QCOMPARE(field->text(), QStringLiteral("78"));
+    }
+
+    void rightClickOpensTheWindowMenu_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("takesFocus");
+        for (const char* control : {"background", "Label2", "KilepKep", "KilepSzoveg", "ElsoTag", "Kor",
+                                    "Image1", "SzamkorBox", "Szamkor20", "ProgressBar", "Memo.scrollbar"})
+            QTest::newRow(control) << QString::fromLatin1(control) << false;
+        QTest::newRow("TimerTrack") << "TimerTrack" << false;
+        QTest::newRow("Eredmeny") << "Eredmeny" << true;
+        QTest::newRow("Memo") << "Memo" << true;
+    }
+    void rightClickOpensTheWindowMenu()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, takesFocus);
+        TForm1& form = m_fixture->Form();
+        QMenu* menu = form.Ui().PopupMenu1;
+        if (takesFocus)
+            form.Ui().Szamkor10->setFocus();
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, PointIn(form, control));
+        QTRY_VERIFY(menu->isVisible());
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != menu && qobject_cast<QMenu*>(top))
+                QVERIFY2(!top->isVisible(), "an editing menu opened");
+        }
+        if (takesFocus) {
+            QWidget* expected = Control(form, control);
+            QCOMPARE(form.focusWidget(), expected);
+        }
+        menu->hide();
+        QCOMPARE(m_fixture->Form().State().QuestionCount, 1);
+    }
+
+    void onlyTheBareBackgroundAnswersAClick_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("background") << "background" << true;
+        for (const char* control : {"ElsoTag", "Label3", "JoSzoveg", "Miota", "Image1", "Almas", "Kor",
+                                    "ProgressBar", "SzamkorBox", "MennyiIdoLbl"})
+            QTest::newRow(control) << QString::fromLatin1(control) << false;
+    }
+    void onlyTheBareBackgroundAnswersAClick()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, plays);
+        TForm1& form = m_fixture->Form();
+        m_fixture->Sounds().Clear();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, control));
+        const std::vector<std::string> expected = plays ? std::vector<std::string>{"NeBogdossMar"}
+                                                        : std::vector<std::string>{};
+        QCOMPARE(m_fixture->Sounds().Cues(), expected);
+    }
+
+    void answerFieldSelectsAllUnlessClicked_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("program, leaving the journal") << "program" << "12";
+        QTest::newRow("keyboard, Shift+Tab") << "keyboard" << "12";
+        QTest::newRow("mouse") << "mouse" << "";
+    }
+    void answerFieldSelectsAllUnlessClicked()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, selected);
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        QTest::keyClicks(ui.Eredmeny, QStringLiteral("12"));
+        if (way == QStringLiteral("program")) {
+            QTest::mouseClick(ui.Memo->viewport(), Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), ui.Memo);
+            QTest::keyClick(ui.Memo, Qt::Key_Tab);
+        } else if (way == QStringLiteral("keyboard")) {
+            ui.TimerTrack->setFocus();
+            QTest::keyClick(ui.TimerTrack, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            ui.TimerTrack->setFocus();
+            QTest::mouseClick(ui.Eredmeny, Qt::LeftButton, {}, QPoint(2, ui.Eredmeny->height() / 2));
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), ui.Eredmeny);
+        QCOMPARE(ui.Eredmeny->selectedText(), selected);
+    }
+
+    void clickOnTheSelectedRangeRunsNothing()
+    {
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        form.SzovegMozogTimerTimer();
+        const QString rotated = ui.Label2->text();
+        QTest::mouseClick(ui.Szamkor10, Qt::LeftButton, {}, QPoint(8, ui.Szamkor10->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), ui.Szamkor10);
+        QCOMPARE(ui.Label2->text(), rotated);
+        QTest::mouseClick(ui.Szamkor100, Qt::LeftButton, {}, QPoint(8, ui.Szamkor100->height() / 2));
+        QVERIFY(ui.Szamkor100->isChecked());
+        QCOMPARE(ui.Label2->text(), QString::fromStdString(FullTitle(NumberRange::Hundred)));
+        QCOMPARE(QApplication::focusWidget(), ui.Eredmeny);
+    }
+
+    void clickOnTheRangeBoxRestartsTheTitle()
+    {
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        form.SzovegMozogTimerTimer();
+        ui.TimerTrack->setFocus();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, QStringLiteral("SzamkorBox")));
+        QCOMPARE(ui.Label2->text(), QString::fromStdString(FullTitle(NumberRange::Ten)));
+        QCOMPARE(QApplication::focusWidget(), ui.Eredmeny);
+    }
+
+    void timeTrackStepsOncePerKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("value");
+        QTest::newRow("Up") << int(Qt::Key_Up) << 29;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 31;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 28;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 32;
+    }
+    void timeTrackStepsOncePerKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, value);
+        const Form1Controls& ui = m_fixture->Ui();
+        QSlider* track = ui.TimerTrack;
+        const int handleBefore = HandleTop(*track);
+        track->setFocus();
+        QTest::keyClick(track, Qt::Key(key));
+        QCOMPARE(track->value(), value);
+        QCOMPARE(ui.MennyiIdoLbl->text(), QStringLiteral("%1 mp").arg(value));
+        QCOMPARE(QApplication::focusWidget(), ui.Eredmeny);
+        // The thumb moves the way the key points: up for Up and Page Up.
+        const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
+        QCOMPARE(HandleTop(*track) < handleBefore, up);
+    }
+
+    void leavingTheJournalReturnsToTheAnswerField()
+    {
+        const Form1Controls& ui = m_fixture->Ui();
+        QTest::mouseClick(ui.Memo->viewport(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), ui.Memo);
+        QTest::keyClicks(ui.Memo, QStringLiteral("jegyzet"));
+        QCOMPARE(ui.Memo->toPlainText(), QStringLiteral("jegyzet"));
+        QTest::mouseClick(ui.TimerTrack, Qt::LeftButton, {}, QPoint(ui.TimerTrack->width() / 2, 3));
+        QTRY_COMPARE(QApplication::focusWidget(), ui.Eredmeny);
+    }
+
+private:
+    std::unique_ptr<Form1Fixture> m_fixture;
+};
+
+QTEST_MAIN(TestForm1Input)
+#include "tst_form1_input.moc"

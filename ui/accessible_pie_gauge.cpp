@@ -1,0 +1,57 @@
+#include "accessible_pie_gauge.h"
+
+#include "accessibility.h"
+#include "pie_gauge.h"
+
+AccessiblePieGauge::AccessiblePieGauge(PieGauge& gauge)
+    : QAccessibleWidget(&gauge, QAccessible::ProgressBar)
+{
+}
+
+const PieGauge& AccessiblePieGauge::Gauge() const
+{
+    return *static_cast<const PieGauge*>(widget());
+}
+
+void* AccessiblePieGauge::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessiblePieGauge::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        return NameOrHint(Gauge());
+    case QAccessible::Value:
+        return QStringLiteral("%1%").arg(Gauge().value());
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+QVariant AccessiblePieGauge::currentValue() const
+{
+    return Gauge().value();
+}
+
+void AccessiblePieGauge::setCurrentValue(const QVariant&)
+{
+}
+
+QVariant AccessiblePieGauge::maximumValue() const
+{
+    return 100;
+}
+
+QVariant AccessiblePieGauge::minimumValue() const
+{
+    return 0;
+}
+
+QVariant AccessiblePieGauge::minimumStepSize() const
+{
+    return 1;
+}
