@@ -122,7 +122,8 @@ void TForm1::RunCheck()
     AppendJournalLine(*m_ui.Memo, FromUtf8(judged->JournalLine), judged->JournalRgb);
     if (judged->PlaysWrongCue)
         m_sounds.PlaySoundCue("NaNe");
-    m_ui.Eredmeny->clear();
+    // Unlike clear(), also drops the undo history, which would grow with every answer.
+    m_ui.Eredmeny->setText(QString());
     m_ui.Kor->setValue(judged->SuccessPercent);
     ShowProblem(m_state.Mode, judged->NextProblem);
 }
