@@ -1,7 +1,8 @@
 // Start-up and memory from outside. On the X server this runs on, spawns a
 // program, watches the screen until the frame of interest shows, waits a
-// moment, reads the program's resident memory and ends it. The program and
-// the bare window take turns, so both see the same machine.
+// moment, reads the program's resident memory and ends it. The program, the
+// bare window and the bare window with a line of text take turns, so all
+// see the same machine.
 //
 // Usage: startup_probe RUNS TERNAVIK BARE_WINDOW
 #include "bare_window_color.h"
@@ -24,6 +25,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -164,16 +167,16 @@ int main(int argc, char* argv[])
     const QSize bareSize(form.width(), TForm1::WindowHeightSmallRange);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect bareCentre(screen.center() - QPoint(8, 8), QSize(16, 16));
-    const Target bare{"bare",
-                      {argv[3], std::to_string(bareSize.width()), std::to_string(bareSize.height())},
-                      bareCentre,
-                      [](const QImage& image) { return AllPixels(image, BareWindowColor); }};
+    const auto bareShown = [](const QImage& image) { return AllPixels(image, BareWindowColor); };
+    const std::string width = std::to_string(bareSize.width());
+    const std::string height = std::to_string(bareSize.height());
+    const Target bare{"bare", {argv[3], width, height}, bareCentre, bareShown};
+    const Target bareText{"bare_text", {argv[3], width, height, "Ternavik 10-es számkör"}, bareCentre, bareShown};
 
     for (int run = 0; run < runs; ++run) {
-        // Taking turns in both orders spreads any drift of the load.
-        const Target* order[] = {&program, &bare};
-        if (run % 2 == 1)
-            std::swap(order[0], order[1]);
+        // Taking turns in every order spreads any drift of the load.
+        std::array<const Target*, 3> order = {&program, &bare, &bareText};
+        std::rotate(order.begin(), order.begin() + run % 3, order.end());
         for (const Target* target : order) {
             double milliseconds = 0;
             long residentKiB = 0;

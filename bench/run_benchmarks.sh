@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints each figure as the median with min–max
+# over its runs, and each target as a ratio measured in the same run.
+# Writes the same as Markdown to RESULTS.md in the output directory.
+#
+# Usage: run_benchmarks.sh BIN_DIR OUT_DIR TERNAVIK
+#   BIN_DIR holds the bench programs. Settings from the environment:
+#   BENCH_IDLE_SECONDS  idle CPU window (60)      BENCH_STARTUP_RUNS (9)
+#   BENCH_LATENCY_RUNS  runs of 1,000 answers (5) BENCH_SCALE_ANSWERS (100000)
+set -euo pipefail
+
+bin=$1 out=$2 ternavik=$3
+idle_seconds=${BENCH_IDLE_SECONDS:-60}
+startup_runs=${BENCH_STARTUP_RUNS:-9}
+latency_runs=${BENCH_LATENCY_RUNS:-5}
+scale_answers=${BENCH_SCALE_ANSWERS:-100000}
+
+# Everything that needs a display shares one X server with a black root
+# window, so no stray pixel looks like a painted frame.
+if [[ -z ${BENCH_IN_X:-} ]]; then
+    exec env BENCH_IN_X=1 xvfb-run -a -n 170 -s "-screen 0 1280x1024x24 -br -nolisten tcp" "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Reads numbers, one a line; prints "median (min–max)" with $1 decimals.
+spread() {
+    sort -g | awk -v d="${1:-1}" '{v[NR] = $1}
+        END {
+            if (NR == 0) { print "n/a"; exit }
+            m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+            printf "%.*f (%.*f–%.*f)\n", d, m, d, v[1], d, v[NR]
+        }'
+}
+median() { spread "${1:-3}" | cut -d' ' -f1; }
+verdict() { awk -v r="$1" 'BEGIN { print (r <= 1 ? "met" : "MISSED") }'; }
+
+rows=()
+# figure | value | target | ratio to the target (≤ 1 meets it)
+row() { rows+=("| $1 | $2 | $3 | $4 |"); printf '%-44s %-34s %-18s %s\n' "$1" "$2" "$3" "$4"; }
+
+started=$(date -u '+%Y-%m-%d %H:%M UTC')
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+echo "Ternavik benchmarks — $started, nproc $(nproc), load $load_before"
+echo
+
+# 1 and 5: start-up and memory, the program and the bare window by turns.
+"$bin/startup_probe" "$startup_runs" "$ternavik" "$bin/bare_window" >"$work/startup"
+field() { awk -v k="$1" -v f="$2" '$1 == k { print $f }' "$work/startup"; }
+paste <(field ternavik 3) <(field bare 3) | awk '{ print $1 / $2 }' >"$work/startup_ratio"
+paste <(field ternavik 5) <(field bare 5) | awk '{ print ($1 - $2) / 1024 }' >"$work/memory_extra"
+paste <(field ternavik 3) <(field bare_text 3) | awk '{ print $1 / $2 }' >"$work/startup_text_ratio"
+ratio=$(median <"$work/startup_ratio")
+row "Start-up to first problem, ms" "$(field ternavik 3 | spread)" "" ""
+row "Start-up of the bare window, ms" "$(field bare 3 | spread)" "" ""
+row "Start-up of the bare window with a text, ms" "$(field bare_text 3 | spread)" "" ""
+row "Start-up, program ÷ bare window" "$(spread 2 <"$work/startup_ratio")" "≤ 1.25" \
+    "$(awk -v r="$ratio" 'BEGIN { printf "%.2f", r / 1.25 }') $(verdict "$(awk -v r="$ratio" 'BEGIN { print r / 1.25 }')")"
+row "Start-up, program ÷ bare window with a text" "$(spread 2 <"$work/startup_text_ratio")" "" ""
+extra=$(median <"$work/memory_extra")
+row "Resident after start, MiB" "$(field ternavik 5 | awk '{ print $1 / 1024 }' | spread)" "" ""
+row "Resident, bare window, MiB" "$(field bare 5 | awk '{ print $1 / 1024 }' | spread)" "" ""
+row "Resident, bare window with a text, MiB" "$(field bare_text 5 | awk '{ print $1 / 1024 }' | spread)" "" ""
+row "Resident above the bare window, MiB" "$(spread <"$work/memory_extra")" "≤ 15" \
+    "$(awk -v e="$extra" 'BEGIN { printf "%.2f", e / 15 }') $(verdict "$(awk -v e="$extra" 'BEGIN { print e / 15 }')")"
+
+# 2: answer latency, runs of 1,000 answers each.
+for ((run = 0; run < latency_runs; ++run)); do
+    "$bin/answer_latency" 1000 2>/dev/null
+done >"$work/latency"
+p99=$(awk '{ print $6 / 1000 }' "$work/latency" | median)
+row "Answer latency p50, ms (1,000 answers a run)" "$(awk '{ print $4 / 1000 }' "$work/latency" | spread 2)" "" ""
+row "Answer latency p99, ms" "$(awk '{ print $6 / 1000 }' "$work/latency" | spread 2)" "< 4" \
+    "$(awk -v p="$p99" 'BEGIN { printf "%.2f", p / 4 }') $(awk -v p="$p99" 'BEGIN { print (p < 4 ? "met" : "MISSED") }')"
+
+# 3: idle cost. Instructions per tick under callgrind, which repeats exactly.
+if command -v valgrind >/dev/null && [[ -x $bin/idle_ticks ]]; then
+    (cd "$work" && valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/ticks.%p" \
+        "$bin/idle_ticks" >/dev/null 2>&1)
+    ticks() {
+        grep -l "^desc: Trigger: Client Request: $1\$" "$work"/ticks.* | xargs awk '/^totals:/ { print $2 }'
+    }
+    refresh=$(( $(ticks refresh) / 90 ))
+    second=$(( $(ticks second) / 10 ))
+    after=$(( $(ticks refresh-after-second) / 10 ))
+    row "Instructions, 100 ms tick (title moves)" "$refresh" "" ""
+    row "Instructions, 1 s tick" "$second" "" ""
+    row "Instructions, 100 ms tick after a second" "$after" "" ""
+    row "Instructions per idle second" "$(( 9 * refresh + after + second ))" "" ""
+else
+    row "Instructions per tick" "skipped: valgrind or idle_ticks missing" "" ""
+fi
+"$bin/idle_ticks" --paints 2>/dev/null >"$work/paints"
+needless=$(awk '$1 == "needless" { n += $3 } END { print n + 0 }' "$work/paints")
+painted=$(awk '$1 == "painted" { printf "%s%s ×%d", sep, $3, $4; sep = ", " } $1 == "ticks" { printf "%s[%s ×%d] ", sep2, $2, $3; sep = ""; sep2 = "; " }' "$work/paints")
+row "Widgets painted in 10 idle seconds" "$painted" "" ""
+row "Needless repaints (no pixel changed)" "$needless" "0" "$([[ $needless == 0 ]] && echo met || echo MISSED)"
+
+# CPU share while idle: three copies of the program and a bare window at once.
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+for copy in 1 2 3; do "$ternavik" >/dev/null 2>&1 & pids+=($!); done
+"$bin/bare_window" 788 334 >/dev/null 2>&1 & bare=$!; pids+=("$bare")
+sleep 3
+declare -A before
+for pid in "${pids[@]}"; do before[$pid]=$(cpu_ticks "$pid"); done
+sleep "$idle_seconds"
+hz=$(getconf CLK_TCK)
+share() { echo "$(( $(cpu_ticks "$1") - before[$1] ))" | awk -v hz="$hz" -v s="$idle_seconds" '{ print 100 * $1 / hz / s }'; }
+for pid in "${pids[@]:0:3}"; do share "$pid"; done >"$work/idle"
+bare_share=$(share "$bare")
+for pid in "${pids[@]}"; do kill "$pid"; done
+pids=()
+idle=$(median <"$work/idle")
+row "CPU share idle over ${idle_seconds} s, % of a core" "$(spread 3 <"$work/idle")" "< 0.5" \
+    "$(awk -v s="$idle" 'BEGIN { printf "%.2f", s / 0.5 }') $(awk -v s="$idle" 'BEGIN { print (s < 0.5 ? "met" : "MISSED") }')"
+row "CPU share idle, bare window, %" "$(printf '%.3f' "$bare_share")" "" ""
+
+# 4: scale, one long run in-process on the offscreen platform.
+QT_QPA_PLATFORM=offscreen "$bin/answer_scale" "$scale_answers" 2>/dev/null >"$work/scale"
+value() { awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) print $(i + 1) }' "$work/scale"; }
+slowdown=$(awk -v a="$(value last_mean_us)" -v b="$(value first_mean_us)" 'BEGIN { print a / b }')
+growth=$(awk -v a="$(value rss_end_kib)" -v b="$(value rss_start_kib)" 'BEGIN { print (a - b) / 1024 }')
+row "Time per answer, first 1,000, µs mean (p50)" "$(value first_mean_us) ($(value first_p50_us))" "" ""
+row "Time per answer, last 1,000, µs mean (p50)" "$(value last_mean_us) ($(value last_p50_us))" "" ""
+row "Last ÷ first 1,000, mean ($scale_answers answers)" "$(printf '%.2f' "$slowdown")" "≤ 1.5" \
+    "$(awk -v s="$slowdown" 'BEGIN { printf "%.2f", s / 1.5 }') $(verdict "$(awk -v s="$slowdown" 'BEGIN { print s / 1.5 }')")"
+row "Resident growth over the run, MiB" "$(printf '%.1f' "$growth")" "≤ 50" \
+    "$(awk -v g="$growth" 'BEGIN { printf "%.2f", g / 50 }') $(verdict "$(awk -v g="$growth" 'BEGIN { print g / 50 }')")"
+
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+{
+    echo "# Benchmark figures"
+    echo
+    echo "$started · nproc $(nproc) · $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo) ·" \
+         "load $load_before before, $load_after after"
+    echo
+    echo "Median (min–max) over runs; ratios to a target are taken in the same run, and ≤ 1 meets it."
+    echo
+    echo "| Figure | Value | Target | Ratio to target |"
+    echo "|---|---|---|---|"
+    printf '%s\n' "${rows[@]}"
+} >"$out/RESULTS.md"
+echo
+echo "load $load_after after; written to $out/RESULTS.md"
