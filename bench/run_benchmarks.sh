@@ -40,7 +40,12 @@ spread() {
         }'
 }
 median() { spread "${1:-3}" | cut -d' ' -f1; }
-verdict() { awk -v r="$1" 'BEGIN { print (r <= 1 ? "met" : "MISSED") }'; }
+# Prints figure ÷ target and whether the figure meets it: at most the
+# target, or below it when $3 is "below".
+judge() {
+    awk -v v="$1" -v t="$2" -v below="${3:-}" \
+        'BEGIN { r = v / t; printf "%.2f %s\n", r, ((below ? r < 1 : r <= 1) ? "met" : "MISSED") }'
+}
 
 rows=()
 # figure | value | target | ratio to the target (≤ 1 meets it)
@@ -52,7 +57,8 @@ echo "Ternavik benchmarks — $started, nproc $(nproc), load $load_before"
 echo
 
 # 1 and 5: start-up and memory, the program and the bare window by turns.
-"$bin/startup_probe" "$startup_runs" "$ternavik" "$bin/bare_window" >"$work/startup"
+"$bin/startup_probe" "$startup_runs" "$ternavik" "$bin/bare_window" >"$work/startup" 2>"$work/startup.err" ||
+    { cat "$work/startup.err" >&2; exit 1; }
 field() { awk -v k="$1" -v f="$2" '$1 == k { print $f }' "$work/startup"; }
 paste <(field ternavik 3) <(field bare 3) | awk '{ print $1 / $2 }' >"$work/startup_ratio"
 paste <(field ternavik 5) <(field bare 5) | awk '{ print ($1 - $2) / 1024 }' >"$work/memory_extra"
@@ -61,15 +67,13 @@ ratio=$(median <"$work/startup_ratio")
 row "Start-up to first problem, ms" "$(field ternavik 3 | spread)" "" ""
 row "Start-up of the bare window, ms" "$(field bare 3 | spread)" "" ""
 row "Start-up of the bare window with a text, ms" "$(field bare_text 3 | spread)" "" ""
-row "Start-up, program ÷ bare window" "$(spread 2 <"$work/startup_ratio")" "≤ 1.25" \
-    "$(awk -v r="$ratio" 'BEGIN { printf "%.2f", r / 1.25 }') $(verdict "$(awk -v r="$ratio" 'BEGIN { print r / 1.25 }')")"
+row "Start-up, program ÷ bare window" "$(spread 2 <"$work/startup_ratio")" "≤ 1.25" "$(judge "$ratio" 1.25)"
 row "Start-up, program ÷ bare window with a text" "$(spread 2 <"$work/startup_text_ratio")" "" ""
 extra=$(median <"$work/memory_extra")
 row "Resident after start, MiB" "$(field ternavik 5 | awk '{ print $1 / 1024 }' | spread)" "" ""
 row "Resident, bare window, MiB" "$(field bare 5 | awk '{ print $1 / 1024 }' | spread)" "" ""
 row "Resident, bare window with a text, MiB" "$(field bare_text 5 | awk '{ print $1 / 1024 }' | spread)" "" ""
-row "Resident above the bare window, MiB" "$(spread <"$work/memory_extra")" "≤ 15" \
-    "$(awk -v e="$extra" 'BEGIN { printf "%.2f", e / 15 }') $(verdict "$(awk -v e="$extra" 'BEGIN { print e / 15 }')")"
+row "Resident above the bare window, MiB" "$(spread <"$work/memory_extra")" "≤ 15" "$(judge "$extra" 15)"
 
 # 2: answer latency, runs of 1,000 answers each.
 for ((run = 0; run < latency_runs; ++run)); do
@@ -77,8 +81,7 @@ for ((run = 0; run < latency_runs; ++run)); do
 done >"$work/latency"
 p99=$(awk '{ print $6 / 1000 }' "$work/latency" | median)
 row "Answer latency p50, ms (1,000 answers a run)" "$(awk '{ print $4 / 1000 }' "$work/latency" | spread 2)" "" ""
-row "Answer latency p99, ms" "$(awk '{ print $6 / 1000 }' "$work/latency" | spread 2)" "< 4" \
-    "$(awk -v p="$p99" 'BEGIN { printf "%.2f", p / 4 }') $(awk -v p="$p99" 'BEGIN { print (p < 4 ? "met" : "MISSED") }')"
+row "Answer latency p99, ms" "$(awk '{ print $6 / 1000 }' "$work/latency" | spread 2)" "< 4" "$(judge "$p99" 4 below)"
 
 # 3: idle cost. Instructions per tick under callgrind, which repeats exactly.
 if command -v valgrind >/dev/null && [[ -x $bin/idle_ticks ]]; then
@@ -103,23 +106,22 @@ painted=$(awk '$1 == "painted" { printf "%s%s ×%d", sep, $3, $4; sep = ", " } $
 row "Widgets painted in 10 idle seconds" "$painted" "" ""
 row "Needless repaints (no pixel changed)" "$needless" "0" "$([[ $needless == 0 ]] && echo met || echo MISSED)"
 
-# CPU share while idle: three copies of the program and a bare window at once.
-cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+# CPU share while idle: three copies of the program and a bare window at
+# once. Run time is the scheduler's exact count, summed over the threads.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { print ns }'; }
 for copy in 1 2 3; do "$ternavik" >/dev/null 2>&1 & pids+=($!); done
 "$bin/bare_window" 788 334 >/dev/null 2>&1 & bare=$!; pids+=("$bare")
 sleep 3
 declare -A before
-for pid in "${pids[@]}"; do before[$pid]=$(cpu_ticks "$pid"); done
+for pid in "${pids[@]}"; do before[$pid]=$(cpu_ns "$pid"); done
 sleep "$idle_seconds"
-hz=$(getconf CLK_TCK)
-share() { echo "$(( $(cpu_ticks "$1") - before[$1] ))" | awk -v hz="$hz" -v s="$idle_seconds" '{ print 100 * $1 / hz / s }'; }
+share() { awk -v a="$(cpu_ns "$1")" -v b="${before[$1]}" -v s="$idle_seconds" 'BEGIN { print 100 * (a - b) / 1e9 / s }'; }
 for pid in "${pids[@]:0:3}"; do share "$pid"; done >"$work/idle"
 bare_share=$(share "$bare")
 for pid in "${pids[@]}"; do kill "$pid"; done
 pids=()
 idle=$(median <"$work/idle")
-row "CPU share idle over ${idle_seconds} s, % of a core" "$(spread 3 <"$work/idle")" "< 0.5" \
-    "$(awk -v s="$idle" 'BEGIN { printf "%.2f", s / 0.5 }') $(awk -v s="$idle" 'BEGIN { print (s < 0.5 ? "met" : "MISSED") }')"
+row "CPU share idle over ${idle_seconds} s, % of a core" "$(spread 3 <"$work/idle")" "< 0.5" "$(judge "$idle" 0.5 below)"
 row "CPU share idle, bare window, %" "$(printf '%.3f' "$bare_share")" "" ""
 
 # 4: scale, one long run in-process on the offscreen platform.
@@ -129,10 +131,8 @@ slowdown=$(awk -v a="$(value last_mean_us)" -v b="$(value first_mean_us)" 'BEGIN
 growth=$(awk -v a="$(value rss_end_kib)" -v b="$(value rss_start_kib)" 'BEGIN { print (a - b) / 1024 }')
 row "Time per answer, first 1,000, µs mean (p50)" "$(value first_mean_us) ($(value first_p50_us))" "" ""
 row "Time per answer, last 1,000, µs mean (p50)" "$(value last_mean_us) ($(value last_p50_us))" "" ""
-row "Last ÷ first 1,000, mean ($scale_answers answers)" "$(printf '%.2f' "$slowdown")" "≤ 1.5" \
-    "$(awk -v s="$slowdown" 'BEGIN { printf "%.2f", s / 1.5 }') $(verdict "$(awk -v s="$slowdown" 'BEGIN { print s / 1.5 }')")"
-row "Resident growth over the run, MiB" "$(printf '%.1f' "$growth")" "≤ 50" \
-    "$(awk -v g="$growth" 'BEGIN { printf "%.2f", g / 50 }') $(verdict "$(awk -v g="$growth" 'BEGIN { print g / 50 }')")"
+row "Last ÷ first 1,000, mean ($scale_answers answers)" "$(printf '%.2f' "$slowdown")" "≤ 1.5" "$(judge "$slowdown" 1.5)"
+row "Resident growth over the run, MiB" "$(printf '%.1f' "$growth")" "≤ 50" "$(judge "$growth" 50)"
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 {
