@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # Drives the real binary in a bare X server (no window manager) the way a
 # user would: keys through XTEST, state read back with xprop and xwininfo.
-# Usage: smoke.sh PATH_TO_TERNAVIK   (run inside xvfb-run)
+# Usage: smoke.sh PATH_TO_TERNAVIK [WRAPPER...]   (run inside xvfb-run)
+# A wrapper (valgrind, say) runs the program in the same process; it may
+# take longer to start and to end.
 set -euo pipefail
 
 bin=$1
+shift
+wrapper=("$@")
+slow=$(( ${#wrapper[@]} > 0 ? 4 : 1 ))
 log=$(mktemp)
 fail() { echo "FAIL: $*" >&2; echo "--- program output:" >&2; cat "$log" >&2; exit 1; }
 window_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 
-# Wait up to $2 seconds for a visible window titled $1; prints its id.
-wait_for_dialog() {
-    local deadline=$((SECONDS + $2)) id
+# Waits up to $1 seconds until a box of the program (titled $2 when given)
+# is shown and has the keyboard focus, so that keys reach it.
+wait_for_box() {
+    local deadline=$((SECONDS + $1)) focus
     while ((SECONDS < deadline)); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [[ -n $id ]] && { echo "$id"; return 0; }
+        focus=$(xdotool getwindowfocus 2>/dev/null || true)
+        if [[ -n $focus && $focus != "$wid" ]] &&
+            xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$focus" &&
+            [[ -z ${2:-} || $(window_name "$focus") == "$2" ]]; then
+            return 0
+        fi
         sleep 0.1
     done
     return 1
@@ -23,18 +33,31 @@ wait_for_dialog() {
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 
-"$bin" >"$log" 2>&1 &
+"${wrapper[@]}" "$bin" >"$log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
+# Waits up to $1 seconds until the box is gone and the window has the focus back.
+wait_for_box_closed() {
+    local deadline=$((SECONDS + $1))
+    while ((SECONDS < deadline)); do
+        if (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) == 1)) &&
+            [[ $(xdotool getwindowfocus 2>/dev/null || true) == "$wid" ]]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 wid=""
-for _ in $(seq 1 300); do
+for _ in $(seq 1 $((300 * slow))); do
     wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
     [[ -n $wid ]] && break
     alive || fail "exited before mapping a window"
     sleep 0.1
 done
-[[ -n $wid ]] || fail "no window mapped within 30 s"
+[[ -n $wid ]] || fail "no window mapped within $((30 * slow)) s"
 
 # Frameless, 788 wide, centred horizontally on the screen.
 read -r x w < <(xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Width:/{w=$2} END{print x, w}')
@@ -45,7 +68,7 @@ xprop -id "$wid" _MOTIF_WM_HINTS | grep -qE "= 0x[0-9a-f]*[2367abef], 0x[0-9a-f]
 # The title scrolls one character per tick and names the range; the window's
 # design caption stands until the first tick.
 first=$(window_name "$wid")
-for _ in $(seq 1 50); do
+for _ in $(seq 1 $((50 * slow))); do
     [[ $first != Form1 ]] && break
     sleep 0.1
     first=$(window_name "$wid")
@@ -61,18 +84,26 @@ xdotool key 5 Return 1 2 Return a b c Return Return BackSpace 0 0 7 Return
 sleep 0.3
 alive || fail "crashed while answering"
 
+# A pasted text that is no number: the error box, closed with Enter.
+printf abc | xclip -selection clipboard >/dev/null 2>&1
+xdotool key shift+Insert Return
+wait_for_box $((5 * slow)) || fail "no error box after pasting letters"
+xdotool key Return
+wait_for_box_closed $((5 * slow)) || fail "error box still open after Enter"
+alive || fail "crashed after the error box"
+
 # Exit question answered with Esc: it keeps running.
 xdotool key ctrl+F10
-wait_for_dialog "Megerősítés" 5 >/dev/null || fail "no exit question after Ctrl+F10"
+wait_for_box $((5 * slow)) "Megerősítés" || fail "no exit question after Ctrl+F10"
 xdotool key Escape
+wait_for_box_closed $((5 * slow)) || fail "exit question still open after Esc"
 sleep 0.5
 alive || fail "Esc at the exit question ended the program"
-xdotool search --onlyvisible --name '^Megerősítés$' >/dev/null 2>&1 && fail "exit question still open after Esc"
 
 # Exit question answered with Enter: farewell clips, then a clean exit no
 # sooner than the two waits allow.
 xdotool key ctrl+F10
-wait_for_dialog "Megerősítés" 5 >/dev/null || fail "no exit question the second time"
+wait_for_box $((5 * slow)) "Megerősítés" || fail "no exit question the second time"
 start=$(date +%s%N)
 xdotool key Return
 status=0
@@ -81,5 +112,5 @@ trap - EXIT
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 ((status == 0)) || fail "exit status $status"
 ((elapsed_ms >= 3800)) || fail "ended after $elapsed_ms ms, want at least 3800"
-((elapsed_ms < 15000)) || fail "took $elapsed_ms ms to end"
+((elapsed_ms < 15000 * slow)) || fail "took $elapsed_ms ms to end"
 echo "ok: ${w}px wide at x=$x, title '$second', ended in ${elapsed_ms} ms"
