@@ -14,6 +14,7 @@
 #include "sound_cue_player.h"
 #include "title_scroller.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -55,7 +56,9 @@ void TForm1::ShowProblem(DrillMode mode, const Problem& problem)
     const bool smallRange = SelectedRange() == NumberRange::Ten;
     resize(width(), smallRange ? WindowHeightSmallRange : WindowHeightLargeRange);
     RoundWindowCorners(*this);
-    repaint();
+    // The hidden pictures and a new height reach the screen at once. Only
+    // what changed is painted: the rest of the window is already there.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     m_ui.ElsoTag->setText(QString::number(problem.FirstTerm));
     m_ui.MasodikTag->setText(QString::number(problem.SecondTerm));
     // The child answers in this field, so a screen reader hears the problem there.
