@@ -5,6 +5,7 @@
 #include "design_colors.h"
 #include "design_fonts.h"
 #include "form1_accessible_names.h"
+#include "journal.h"
 #include "pie_gauge.h"
 #include "pixel_art.h"
 #include "widget_colors.h"
@@ -298,6 +299,7 @@ QTextEdit* BuildJournal(QWidget& form)
     memo->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     memo->setAcceptRichText(true);
     memo->setPlainText(QStringLiteral("Memo"));
+    LimitJournal(*memo);
     return memo;
 }
 

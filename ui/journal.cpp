@@ -1,7 +1,15 @@
 #include "journal.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+
+void LimitJournal(QTextEdit& memo)
+{
+    // The block after the last line break is empty; it does not count.
+    // Qt turns the undo history off with any limit.
+    memo.document()->setMaximumBlockCount(kJournalLineLimit + 1);
+}
 
 void AppendJournalLine(QTextEdit& memo, const QString& line, QRgb color)
 {

@@ -1,5 +1,6 @@
 #include "click_label.h"
 #include "form1_fixture.h"
+#include "journal.h"
 #include "pie_gauge.h"
 
 #include "title_scroller.h"
@@ -62,6 +63,26 @@ protected:
         }
         return false;
     }
+};
+
+// Collects the region of every paint event a widget gets.
+class PaintRegionRecorder : public QObject {
+public:
+    explicit PaintRegionRecorder(QRegion& painted)
+        : m_painted(painted)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion& m_painted;
 };
 
 } // namespace
@@ -225,6 +246,32 @@ private slots:
         QCOMPARE(ui.Memo->textCursor().position(), 1);
     }
 
+    // However long the run, the journal holds the newest lines.
+    void journalKeepsTheNewestLines()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        QTextEdit& memo = *m_fixture->Ui().Memo;
+        for (int i = 0; i < kJournalLineLimit + 5; ++i)
+            AppendJournalLine(memo, QString::number(i), 0x008000);
+        const QStringList lines = memo.toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), kJournalLineLimit + 1); // the last is empty
+        QCOMPARE(lines.first(), QStringLiteral("5"));
+        QCOMPARE(lines[kJournalLineLimit - 1], QString::number(kJournalLineLimit + 4));
+    }
+
+    // Ctrl+Z in the journal does not take an answer's line back.
+    void answerLinesCannotBeUndone()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        QTextEdit& memo = *m_fixture->Ui().Memo;
+        m_fixture->Answer(m_fixture->RightAnswer());
+        const QString journal = memo.toPlainText();
+        QVERIFY(!journal.isEmpty());
+        memo.setFocus();
+        QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo.toPlainText(), journal);
+    }
+
     void switchingOperation_data()
     {
         QTest::addColumn<int>("answersBefore");
@@ -368,6 +415,29 @@ private slots:
         ui.Label2->installEventFilter(&title);
         form.SzovegMozogTimerTimer();
         QTRY_VERIFY(title.paints > 0);
+        QCoreApplication::processEvents();
+        QVERIFY2(unchanged.painted.isEmpty(), qPrintable(unchanged.painted.join(u',')));
+    }
+
+    // Posing a problem paints the pictures it hid before it goes on, and
+    // nothing that stays as it was.
+    void posingPaintsWhatItHidAtOnce()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        QCoreApplication::processEvents();
+        QVERIFY(ui.Image[0]->isVisible()); // 0 + 1
+        const QRect hidden = ui.Image[0]->geometry();
+        PaintCounter unchanged;
+        for (const char* name : {"KilepKep", "OszzeadKep", "KivonKep", "Ujrakep", "Kor", "Memo", "Label1", "SzamkorBox"})
+            form.findChild<QWidget*>(QLatin1String(name))->installEventFilter(&unchanged);
+        QRegion painted;
+        PaintRegionRecorder window(painted);
+        form.installEventFilter(&window);
+        form.GeneralasClick();
+        form.removeEventFilter(&window);
+        QVERIFY2(painted.contains(hidden.center()), qPrintable(QString::number(painted.rectCount())));
         QCoreApplication::processEvents();
         QVERIFY2(unchanged.painted.isEmpty(), qPrintable(unchanged.painted.join(u',')));
     }
