@@ -5,7 +5,6 @@
 #include "design_colors.h"
 #include "design_fonts.h"
 #include "form1_accessible_names.h"
-#include "journal.h"
 #include "pie_gauge.h"
 #include "pixel_art.h"
 #include "widget_colors.h"
@@ -299,7 +298,6 @@ QTextEdit* BuildJournal(QWidget& form)
     memo->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     memo->setAcceptRichText(true);
     memo->setPlainText(QStringLiteral("Memo"));
-    LimitJournal(*memo);
     return memo;
 }
 

@@ -4,21 +4,35 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-void LimitJournal(QTextEdit& memo)
+namespace {
+
+void DropOldestLines(QTextDocument& document)
 {
-    // The block after the last line break is empty; it does not count.
-    // Qt turns the undo history off with any limit.
-    memo.document()->setMaximumBlockCount(kJournalLineLimit + 1);
+    // The block after the last line break is empty; it is no line.
+    const int lines = document.blockCount() - 1;
+    if (lines <= kJournalLineLimit + kJournalTrimLines)
+        return;
+    QTextCursor oldest(&document);
+    oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, lines - kJournalLineLimit);
+    oldest.removeSelectedText();
 }
+
+} // namespace
 
 void AppendJournalLine(QTextEdit& memo, const QString& line, QRgb color)
 {
     const bool caretAtEnd = memo.textCursor().atEnd();
-    QTextCursor end(memo.document());
+    QTextDocument& document = *memo.document();
+    // Like the original edit box: a change the program makes cannot be
+    // undone and ends the undo history of the child's own edits.
+    document.setUndoRedoEnabled(false);
+    QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
     QTextCharFormat format;
     format.setForeground(QColor(color));
     end.insertText(line + QChar(u'\n'), format);
+    DropOldestLines(document);
+    document.setUndoRedoEnabled(true);
     if (caretAtEnd)
         memo.ensureCursorVisible();
 }

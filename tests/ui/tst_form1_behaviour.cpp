@@ -251,12 +251,18 @@ private slots:
     {
         QVERIFY(m_fixture->ShowActive());
         QTextEdit& memo = *m_fixture->Ui().Memo;
-        for (int i = 0; i < kJournalLineLimit + 5; ++i)
+        const auto lines = [&memo] { return memo.toPlainText().split(u'\n'); };
+        const int most = kJournalLineLimit + kJournalTrimLines;
+        for (int i = 0; i < most; ++i)
             AppendJournalLine(memo, QString::number(i), 0x008000);
-        const QStringList lines = memo.toPlainText().split(u'\n');
-        QCOMPARE(lines.size(), kJournalLineLimit + 1); // the last is empty
-        QCOMPARE(lines.first(), QStringLiteral("5"));
-        QCOMPARE(lines[kJournalLineLimit - 1], QString::number(kJournalLineLimit + 4));
+        QCOMPARE(lines().size(), most + 1); // the last is empty
+        QCOMPARE(lines().first(), QStringLiteral("0"));
+        AppendJournalLine(memo, QString::number(most), 0x008000);
+        const QStringList kept = lines();
+        QCOMPARE(kept.size(), kJournalLineLimit + 1);
+        QCOMPARE(kept.first(), QString::number(most - kJournalLineLimit + 1));
+        QCOMPARE(kept[kJournalLineLimit - 1], QString::number(most));
+        QCOMPARE(JournalEntries(memo).front().color, QRgb(0x008000));
     }
 
     // Ctrl+Z in the journal does not take an answer's line back.
