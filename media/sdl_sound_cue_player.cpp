@@ -16,7 +16,6 @@ SdlSoundCuePlayer::SdlSoundCuePlayer()
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Ternavik");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
-    m_audioStarted = true;
 
     SDL_AudioSpec wanted{};
     wanted.freq = kClipSampleRate;
@@ -27,8 +26,12 @@ SdlSoundCuePlayer::SdlSoundCuePlayer()
     wanted.userdata = &m_playback;
     // No changes allowed: SDL converts to what the hardware takes by itself.
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (m_device == 0)
+    if (m_device == 0) {
+        // With nothing to play on, SDL's watch for new devices would go on
+        // waking the program ten times a second.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
+    }
 
     for (const std::string_view name : kSoundClipNames) {
         std::vector<std::int16_t> samples = DecodeClip(SoundClipBytes(name));
@@ -40,10 +43,10 @@ SdlSoundCuePlayer::SdlSoundCuePlayer()
 
 SdlSoundCuePlayer::~SdlSoundCuePlayer()
 {
-    if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
-    if (m_audioStarted)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_device == 0)
+        return;
+    SDL_CloseAudioDevice(m_device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlSoundCuePlayer::PlaySoundCue(std::string_view name)

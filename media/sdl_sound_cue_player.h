@@ -11,7 +11,7 @@
 // All clips are decoded once, when the player is made, and the device
 // callback copies from them, so a clip stays alive while it plays. Without a
 // sound device (or with an SDL driver that will not open) the player stays
-// silent.
+// silent and leaves SDL's audio shut down.
 class SdlSoundCuePlayer final : public SoundCuePlayer {
 public:
     SdlSoundCuePlayer();
@@ -40,7 +40,6 @@ private:
     // The device callback, on SDL's audio thread.
     static void FillBuffer(void* playback, std::uint8_t* stream, int length);
 
-    bool m_audioStarted = false;
     std::uint32_t m_device = 0;
     std::vector<Clip> m_clips;
     Playback m_playback;

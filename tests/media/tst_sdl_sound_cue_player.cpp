@@ -223,6 +223,7 @@ void TestSdlSoundCuePlayer::staysSilentWithoutADevice()
     player.PlaySoundCue("Indulok");
     player.PlaySoundCue("NaNe");
     QVERIFY(!player.HasDevice());
+    QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), Uint32{0});
     // Giving up takes a few milliseconds; the bound leaves room for a busy
     // machine and still catches any retrying or waiting.
     QVERIFY2(timer.elapsed() < 200, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
