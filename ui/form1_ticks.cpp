@@ -15,6 +15,22 @@
 
 #include <algorithm>
 
+namespace {
+
+void SetTimeBar(QProgressBar& bar, int maximum, int position)
+{
+    if (bar.maximum() == maximum && bar.value() == position)
+        return;
+    // A progress bar paints on the spot when its value moves; held back, it
+    // is painted in the one pass that shows the rest of the tick.
+    bar.setUpdatesEnabled(false);
+    bar.setMaximum(maximum);
+    bar.setValue(position);
+    bar.setUpdatesEnabled(true);
+}
+
+} // namespace
+
 // Every write below costs nothing when the value has not changed.
 void TForm1::SzovegMozogTimerTimer()
 {
@@ -31,8 +47,7 @@ void TForm1::SzovegMozogTimerTimer()
     m_ui.Label2->setText(title);
     setWindowTitle(title);
     const int limit = m_ui.TimerTrack->value();
-    m_ui.ProgressBar->setMaximum(limit);
-    m_ui.ProgressBar->setValue(std::clamp(m_state.QuestionSeconds, 0, limit));
+    SetTimeBar(*m_ui.ProgressBar, limit, std::clamp(m_state.QuestionSeconds, 0, limit));
 }
 
 void TForm1::MennyiIdoTimerTimer()

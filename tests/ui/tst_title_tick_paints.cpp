@@ -47,6 +47,32 @@ private slots:
         QVERIFY(form.Ui().Label2->text() != before);
         QCOMPARE(recorder.painted, QStringList{QStringLiteral("Label2")});
     }
+
+    // A tick after a second has passed: the read-outs that moved, all painted
+    // together once the tick is over, none of them on the spot.
+    void secondReadoutsPaintInOnePass()
+    {
+        Form1Fixture fixture;
+        QVERIFY(fixture.ShowActive());
+        TForm1& form = fixture.Form();
+        QApplication::setCursorFlashTime(0);
+        form.Ui().SzovegMozogTimer->stop();
+        form.Ui().MennyiIdoTimer->stop();
+        form.SzovegMozogTimerTimer();
+        QCoreApplication::processEvents();
+        PaintRecorder recorder;
+        form.installEventFilter(&recorder);
+        for (QWidget* widget : form.findChildren<QWidget*>())
+            widget->installEventFilter(&recorder);
+        form.MennyiIdoTimerTimer();
+        form.SzovegMozogTimerTimer();
+        QVERIFY2(recorder.painted.isEmpty(), qPrintable(recorder.painted.join(u',')));
+        QTRY_VERIFY(recorder.painted.contains(QStringLiteral("ProgressBar")));
+        QCoreApplication::processEvents();
+        recorder.painted.sort();
+        QCOMPARE(recorder.painted, (QStringList{QStringLiteral("ElteltIdo"), QStringLiteral("Label2"),
+                                                QStringLiteral("Miota"), QStringLiteral("ProgressBar")}));
+    }
 };
 
 QTEST_MAIN(TestTitleTickPaints)
