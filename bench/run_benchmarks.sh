@@ -111,6 +111,9 @@ row "Needless repaints (no pixel changed)" "$needless" "0" "$([[ $needless == 0 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { print ns }'; }
 for copy in 1 2 3; do "$ternavik" >/dev/null 2>&1 & pids+=($!); done
 "$bin/bare_window" 788 334 >/dev/null 2>&1 & bare=$!; pids+=("$bare")
+# The floor for a title that moves ten times a second, as long as the program's.
+title="Ternavik - összeadás és kivonás gyakorlása, írta a Ternavik csapata -  10-es számkör - "
+"$bin/bare_window" 788 334 "$title" --scroll >/dev/null 2>&1 & scrolling=$!; pids+=("$scrolling")
 sleep 3
 declare -A before
 for pid in "${pids[@]}"; do before[$pid]=$(cpu_ns "$pid"); done
@@ -118,11 +121,14 @@ sleep "$idle_seconds"
 share() { awk -v a="$(cpu_ns "$1")" -v b="${before[$1]}" -v s="$idle_seconds" 'BEGIN { print 100 * (a - b) / 1e9 / s }'; }
 for pid in "${pids[@]:0:3}"; do share "$pid"; done >"$work/idle"
 bare_share=$(share "$bare")
+scrolling_share=$(share "$scrolling")
 for pid in "${pids[@]}"; do kill "$pid"; done
 pids=()
 idle=$(median <"$work/idle")
 row "CPU share idle over ${idle_seconds} s, % of a core" "$(spread 3 <"$work/idle")" "< 0.5" "$(judge "$idle" 0.5 below)"
 row "CPU share idle, bare window, %" "$(printf '%.3f' "$bare_share")" "" ""
+row "CPU share idle, bare window scrolling a title, %" "$(printf '%.3f' "$scrolling_share")" "" ""
+row "CPU share idle, program ÷ bare scrolling title" "$(awk -v a="$idle" -v b="$scrolling_share" 'BEGIN { printf "%.2f", a / b }')" "" ""
 
 # 4: scale, one long run in-process on the offscreen platform.
 QT_QPA_PLATFORM=offscreen "$bin/answer_scale" "$scale_answers" 2>/dev/null >"$work/scale"
