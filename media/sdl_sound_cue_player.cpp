@@ -28,8 +28,9 @@ SdlSoundCuePlayer::SdlSoundCuePlayer()
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (m_device == 0) {
         // With nothing to play on, SDL's watch for new devices would go on
-        // waking the program ten times a second.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // waking the program ten times a second. Stopping it waits for its
+        // next wake, up to 100 ms, so that wait is kept off the start-up.
+        m_shutdown = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
         return;
     }
 
@@ -43,6 +44,8 @@ SdlSoundCuePlayer::SdlSoundCuePlayer()
 
 SdlSoundCuePlayer::~SdlSoundCuePlayer()
 {
+    if (m_shutdown.joinable())
+        m_shutdown.join();
     if (m_device == 0)
         return;
     SDL_CloseAudioDevice(m_device);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // Plays the embedded clips through SDL2's audio subsystem (no SDL video).
@@ -41,6 +42,8 @@ private:
     static void FillBuffer(void* playback, std::uint8_t* stream, int length);
 
     std::uint32_t m_device = 0;
+    // Shuts SDL's audio down again when no device opened.
+    std::thread m_shutdown;
     std::vector<Clip> m_clips;
     Playback m_playback;
 };

@@ -219,10 +219,12 @@ void TestSdlSoundCuePlayer::staysSilentWithoutADevice()
 
     QElapsedTimer timer;
     timer.start();
-    SdlSoundCuePlayer player;
-    player.PlaySoundCue("Indulok");
-    player.PlaySoundCue("NaNe");
-    QVERIFY(!player.HasDevice());
+    {
+        SdlSoundCuePlayer player;
+        player.PlaySoundCue("Indulok");
+        player.PlaySoundCue("NaNe");
+        QVERIFY(!player.HasDevice());
+    }
     QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), Uint32{0});
     // Giving up takes a few milliseconds; the bound leaves room for a busy
     // machine and still catches any retrying or waiting.
