@@ -26,53 +26,58 @@ class TestTitleTickPaints : public QObject {
     Q_OBJECT
 
 private slots:
-    void titleTickPaintsOnlyTheTitle()
+    // Each test starts from a shown window whose timers are stopped, so that
+    // only the test ticks, after one tick painted, with every paint from then
+    // on recorded.
+    void init()
     {
-        Form1Fixture fixture;
-        QVERIFY(fixture.ShowActive());
-        TForm1& form = fixture.Form();
+        m_fixture = std::make_unique<Form1Fixture>();
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
         QApplication::setCursorFlashTime(0); // the caret's blink is no tick
         form.Ui().SzovegMozogTimer->stop();
         form.Ui().MennyiIdoTimer->stop();
         form.SzovegMozogTimerTimer();
         QCoreApplication::processEvents();
-        PaintRecorder recorder;
-        form.installEventFilter(&recorder);
+        form.installEventFilter(&m_recorder);
         for (QWidget* widget : form.findChildren<QWidget*>())
-            widget->installEventFilter(&recorder);
+            widget->installEventFilter(&m_recorder);
+        m_recorder.painted.clear();
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+    }
+
+    void titleTickPaintsOnlyTheTitle()
+    {
+        TForm1& form = m_fixture->Form();
         const QString before = form.Ui().Label2->text();
         form.SzovegMozogTimerTimer();
-        QTRY_VERIFY(recorder.painted.contains(QStringLiteral("Label2")));
+        QTRY_VERIFY(m_recorder.painted.contains(QStringLiteral("Label2")));
         QCoreApplication::processEvents();
         QVERIFY(form.Ui().Label2->text() != before);
-        QCOMPARE(recorder.painted, QStringList{QStringLiteral("Label2")});
+        QCOMPARE(m_recorder.painted, QStringList{QStringLiteral("Label2")});
     }
 
     // A tick after a second has passed: the read-outs that moved, all painted
     // together once the tick is over, none of them on the spot.
     void secondReadoutsPaintInOnePass()
     {
-        Form1Fixture fixture;
-        QVERIFY(fixture.ShowActive());
-        TForm1& form = fixture.Form();
-        QApplication::setCursorFlashTime(0);
-        form.Ui().SzovegMozogTimer->stop();
-        form.Ui().MennyiIdoTimer->stop();
-        form.SzovegMozogTimerTimer();
-        QCoreApplication::processEvents();
-        PaintRecorder recorder;
-        form.installEventFilter(&recorder);
-        for (QWidget* widget : form.findChildren<QWidget*>())
-            widget->installEventFilter(&recorder);
+        TForm1& form = m_fixture->Form();
         form.MennyiIdoTimerTimer();
         form.SzovegMozogTimerTimer();
-        QVERIFY2(recorder.painted.isEmpty(), qPrintable(recorder.painted.join(u',')));
-        QTRY_VERIFY(recorder.painted.contains(QStringLiteral("ProgressBar")));
+        QVERIFY2(m_recorder.painted.isEmpty(), qPrintable(m_recorder.painted.join(u',')));
+        QTRY_VERIFY(m_recorder.painted.contains(QStringLiteral("ProgressBar")));
         QCoreApplication::processEvents();
-        recorder.painted.sort();
-        QCOMPARE(recorder.painted, (QStringList{QStringLiteral("ElteltIdo"), QStringLiteral("Label2"),
-                                                QStringLiteral("Miota"), QStringLiteral("ProgressBar")}));
+        m_recorder.painted.sort();
+        QCOMPARE(m_recorder.painted, (QStringList{QStringLiteral("ElteltIdo"), QStringLiteral("Label2"),
+                                                  QStringLiteral("Miota"), QStringLiteral("ProgressBar")}));
     }
+
+private:
+    PaintRecorder m_recorder;
+    std::unique_ptr<Form1Fixture> m_fixture;
 };
 
 QTEST_MAIN(TestTitleTickPaints)
