@@ -18,7 +18,7 @@ scale_answers=${BENCH_SCALE_ANSWERS:-100000}
 # Everything that needs a display shares one X server with a black root
 # window, so no stray pixel looks like a painted frame.
 if [[ -z ${BENCH_IN_X:-} ]]; then
-    exec env BENCH_IN_X=1 xvfb-run -a -n 170 -s "-screen 0 1280x1024x24 -br -nolisten tcp" "$0" "$@"
+    exec env BENCH_IN_X=1 xvfb-run -a -n 170 -s "-screen 0 1280x1024x24 -br -nolisten tcp -noreset" "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
 mkdir -p "$out"
