@@ -1,6 +1,7 @@
 #include "click_label.h"
 #include "form1_fixture.h"
 #include "journal.h"
+#include "paint_recorder.h"
 #include "pie_gauge.h"
 
 #include "title_scroller.h"
@@ -47,43 +48,6 @@ QStringList VisiblePictures(const std::array<ClickLabel*, 10>& pictures)
             shown << picture->objectName();
     return shown;
 }
-
-// Counts paint events that reach a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    QStringList painted;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            painted << watched->objectName();
-        }
-        return false;
-    }
-};
-
-// Collects the region of every paint event a widget gets.
-class PaintRegionRecorder : public QObject {
-public:
-    explicit PaintRegionRecorder(QRegion& painted)
-        : m_painted(painted)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-
-private:
-    QRegion& m_painted;
-};
 
 } // namespace
 
@@ -411,8 +375,8 @@ private slots:
         TForm1& form = m_fixture->Form();
         form.SzovegMozogTimerTimer();
         QCoreApplication::processEvents();
-        PaintCounter unchanged;
-        PaintCounter title;
+        PaintRecorder unchanged;
+        PaintRecorder title;
         const Form1Controls& ui = form.Ui();
         for (QWidget* readout : std::initializer_list<QWidget*>{ui.Miota, ui.ElteltIdo, ui.JoSzoveg, ui.RosszSzoveg,
                                                               ui.Osszszoveg, ui.IdotulSzoveg, ui.KivonSzoveg,
@@ -435,15 +399,14 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(ui.Image[0]->isVisible()); // 0 + 1
         const QRect hidden = ui.Image[0]->geometry();
-        PaintCounter unchanged;
+        PaintRecorder unchanged;
         for (const char* name : {"KilepKep", "OszzeadKep", "KivonKep", "Ujrakep", "Kor", "Memo", "Label1", "SzamkorBox"})
             form.findChild<QWidget*>(QLatin1String(name))->installEventFilter(&unchanged);
-        QRegion painted;
-        PaintRegionRecorder window(painted);
+        PaintRecorder window;
         form.installEventFilter(&window);
         form.GeneralasClick();
         form.removeEventFilter(&window);
-        QVERIFY2(painted.contains(hidden.center()), qPrintable(QString::number(painted.rectCount())));
+        QVERIFY2(window.region.contains(hidden.center()), qPrintable(QString::number(window.region.rectCount())));
         QCoreApplication::processEvents();
         QVERIFY2(unchanged.painted.isEmpty(), qPrintable(unchanged.painted.join(u',')));
     }

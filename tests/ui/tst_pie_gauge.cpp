@@ -1,5 +1,6 @@
 #include "design_fonts.h"
 #include "pie_gauge.h"
+#include "paint_recorder.h"
 
 #include <QImage>
 #include <QPoint>
@@ -62,19 +63,6 @@ bool Is(QRgb color, QRgb pixel)
 {
     return pixel == color;
 }
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -235,7 +223,7 @@ private slots:
     {
         m_gauge->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_gauge.get()));
-        PaintCounter counter;
+        PaintRecorder counter;
         m_gauge->installEventFilter(&counter);
 
         m_gauge->setValue(40);

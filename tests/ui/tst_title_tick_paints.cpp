@@ -2,25 +2,7 @@
 // the allowance track; a tick that changes nothing else must paint nothing else.
 #include "click_label.h"
 #include "form1_fixture.h"
-
-#include <QEvent>
-
-namespace {
-
-class PaintRecorder : public QObject {
-public:
-    QStringList painted;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !painted.contains(watched->objectName()))
-            painted << watched->objectName();
-        return false;
-    }
-};
-
-} // namespace
+#include "paint_recorder.h"
 
 class TestTitleTickPaints : public QObject {
     Q_OBJECT
