@@ -20,21 +20,21 @@ private slots:
 void TestSoundClips::clipIsMonoImaAdpcmAt22050_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<double>("seconds");  // the length the clip should have
-    QTest::newRow("INDULOK") << "INDULOK" << 0.81;
-    QTest::newRow("NANE") << "NANE" << 1.03;
-    QTest::newRow("NEBOGDOSSMAR") << "NEBOGDOSSMAR" << 1.09;
-    QTest::newRow("VISZLAT") << "VISZLAT" << 0.94;
-    QTest::newRow("ABULINAKVEGE") << "ABULINAKVEGE" << 1.40;
-    QTest::newRow("MIBENSEGITHETUNK") << "MIBENSEGITHETUNK" << 1.03;
-    QTest::newRow("SAJNALOM") << "SAJNALOM" << 0.89;
-    QTest::newRow("SZUNET") << "SZUNET" << 1.88;
+    QTest::addColumn<int>("samples");  // the length the clip should have
+    QTest::newRow("INDULOK") << "INDULOK" << 17908;
+    QTest::newRow("NANE") << "NANE" << 22817;
+    QTest::newRow("NEBOGDOSSMAR") << "NEBOGDOSSMAR" << 24056;
+    QTest::newRow("VISZLAT") << "VISZLAT" << 20626;
+    QTest::newRow("ABULINAKVEGE") << "ABULINAKVEGE" << 30768;
+    QTest::newRow("MIBENSEGITHETUNK") << "MIBENSEGITHETUNK" << 22818;
+    QTest::newRow("SAJNALOM") << "SAJNALOM" << 19525;
+    QTest::newRow("SZUNET") << "SZUNET" << 41520;
 }
 
 void TestSoundClips::clipIsMonoImaAdpcmAt22050()
 {
     QFETCH(QString, name);
-    QFETCH(double, seconds);
+    QFETCH(int, samples);
     const ParsedWave parsed = ParseWaveHeader(SoundClipBytes(name.toStdString()));
     QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
     const WaveHeader& h = parsed.header;
@@ -53,8 +53,9 @@ void TestSoundClips::clipIsMonoImaAdpcmAt22050()
     // The data holds just the blocks that the fact count needs.
     const quint32 blocks = (h.factSamples + h.samplesPerBlock - 1) / h.samplesPerBlock;
     QCOMPARE(h.dataSize, blocks * h.blockAlign);
-    const double length = double(h.factSamples) / h.sampleRate;
-    QVERIFY2(qAbs(length - seconds) <= 0.35, qPrintable(QStringLiteral("%1 s").arg(length)));
+    // Within 50 ms of its length.
+    QVERIFY2(qAbs(qint64(h.factSamples) - samples) <= h.sampleRate / 20,
+             qPrintable(QStringLiteral("%1 samples").arg(h.factSamples)));
 }
 
 void TestSoundClips::farewellClipEndsWithinItsWait_data()
