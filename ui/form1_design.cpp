@@ -5,6 +5,7 @@
 #include "design_colors.h"
 #include "design_fonts.h"
 #include "form1_accessible_names.h"
+#include "journal_edit.h"
 #include "pie_gauge.h"
 #include "pixel_art.h"
 #include "widget_colors.h"
@@ -287,7 +288,7 @@ QPushButton* BuildHiddenButton(QWidget& form, const char* name, const QRect& geo
 
 QTextEdit* BuildJournal(QWidget& form)
 {
-    auto* memo = new QTextEdit(&form);
+    auto* memo = new JournalEdit(&form);
     memo->setObjectName(QStringLiteral("Memo"));
     memo->setGeometry(688, 16, 92, 169);
     SetBackgroundColor(*memo->viewport(), DesignColor::Silver);

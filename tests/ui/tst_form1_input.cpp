@@ -237,6 +237,64 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("987"));
     }
 
+    // What the clipboard or the selection holds when the child pastes into
+    // the journal: nothing at all (as right after login), data of no format,
+    // data that is no text, or text.
+    void pastingIntoTheJournal_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("expected");
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "middle click"}) {
+            QTest::addRow("%s, nothing", way) << way << "nothing" << "Memo";
+            QTest::addRow("%s, no format", way) << way << "no format" << "Memo";
+            QTest::addRow("%s, no text", way) << way << "no text" << "Memo";
+            QTest::addRow("%s, text", way) << way << "text" << "Me7+3=10mo";
+        }
+    }
+    void pastingIntoTheJournal()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, content);
+        QFETCH(QString, expected);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const bool middleClick = way == QStringLiteral("middle click");
+        if (middleClick && !clipboard->supportsSelection())
+            QSKIP("this platform has no selection to paste");
+        const QClipboard::Mode mode = middleClick ? QClipboard::Selection : QClipboard::Clipboard;
+        QTextEdit* memo = m_fixture->Ui().Memo;
+        memo->setPlainText(QStringLiteral("Memo"));
+        if (content == QStringLiteral("nothing")) {
+            clipboard->clear(mode);
+            QTRY_VERIFY(!clipboard->mimeData(mode) || clipboard->mimeData(mode)->formats().isEmpty());
+        } else if (content == QStringLiteral("no format")) {
+            clipboard->setMimeData(new QMimeData, mode);
+        } else if (content == QStringLiteral("no text")) {
+            auto* data = new QMimeData;
+            data->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02", 2));
+            clipboard->setMimeData(data, mode);
+            QTRY_VERIFY(clipboard->mimeData(mode) && !clipboard->mimeData(mode)->formats().isEmpty());
+        } else {
+            clipboard->setText(QStringLiteral("7+3=10"), mode);
+            QTRY_COMPARE(clipboard->text(mode), QStringLiteral("7+3=10"));
+        }
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), memo);
+        QTextCursor caret = memo->textCursor();
+        caret.setPosition(2);
+        memo->setTextCursor(caret);
+        if (way == QStringLiteral("Ctrl+V")) {
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QStringLiteral("Shift+Insert")) {
+            QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            const QPoint between = memo->cursorRect().center();
+            QTest::mouseClick(memo->viewport(), Qt::MiddleButton, {}, between);
+        }
+        QCOMPARE(memo->toPlainText(), expected);
+        QCOMPARE(m_fixture->Form().State().QuestionCount, 1);
+    }
+
     void dropInsertsAtMostThreeCharacters()
     {
         QLineEdit* field = m_fixture->Ui().Eredmeny;

@@ -1,0 +1,12 @@
+#include "journal_edit.h"
+
+JournalEdit::JournalEdit(QWidget* parent)
+    : QTextEdit(parent)
+{
+}
+
+void JournalEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (source != nullptr && canInsertFromMimeData(source))
+        QTextEdit::insertFromMimeData(source);
+}
