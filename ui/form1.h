@@ -84,5 +84,7 @@ private:
     std::unique_ptr<RandomSource> m_random;
     DrillState m_state;
     bool m_drillStarted = false;
+    bool m_askingToLeave = false;
+    bool m_leaving = false;
     ClickTracker m_backgroundClicks;
 };

@@ -1,4 +1,4 @@
-// Leaving the program: every close asks first.
+// Leaving the program: every close asks first, and only a yes ends it.
 #include "form1.h"
 
 #include "message_boxes.h"
@@ -10,15 +10,28 @@
 
 void TForm1::KilepKepClick()
 {
-    close();
+    // One question at a time: it answers every close asked for meanwhile.
+    if (m_askingToLeave)
+        return;
+    m_askingToLeave = true;
+    m_leaving = FormCloseQuery();
+    m_askingToLeave = false;
+    if (m_leaving)
+        close();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (FormCloseQuery())
+    if (m_leaving) {
         event->accept();
-    else
-        event->ignore();
+        return;
+    }
+    // Qt grants a close that arrives while another close is being handled,
+    // so the question is never asked inside one: this close is refused, and
+    // asks once the window system is done with it.
+    event->ignore();
+    if (!m_askingToLeave)
+        QMetaObject::invokeMethod(this, &TForm1::KilepKepClick, Qt::QueuedConnection);
 }
 
 bool TForm1::FormCloseQuery()

@@ -6,6 +6,7 @@
 
 #include "title_scroller.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QProgressBar>
@@ -15,6 +16,12 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolTip>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -38,6 +45,37 @@ std::vector<JournalEntry> JournalEntries(const QTextEdit& memo)
         entries.push_back({block.text(), format.foreground().color().rgb() & 0xFFFFFF});
     }
     return entries;
+}
+
+// A close request from outside the program, as the window manager sends it
+// (Alt+F4, the taskbar's Close). On X11 that is a WM_DELETE_WINDOW message;
+// elsewhere the close event reaches the window directly.
+void CloseFromOutside(QWidget& window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr) {
+        QCloseEvent close;
+        QApplication::sendEvent(window.windowHandle(), &close);
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto atom = [connection](const char* name) {
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, false, std::strlen(name), name);
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window.winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    // Once the server answers, the message is on its way back to the program.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 QStringList VisiblePictures(const std::array<ClickLabel*, 10>& pictures)
@@ -545,6 +583,52 @@ private slots:
         QCOMPARE(questions, 1);
         QVERIFY(form.isVisible());
         QVERIFY(form.State().ElapsedMs >= 1000);
+    }
+
+    // Every close asks, and a close that comes while the question is open is
+    // answered by that same question: only Igen ends the program.
+    void closeRequestsFromOutsideWaitForTheQuestion_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("exit picture, Nem") << "exit picture" << "&Nem";
+        QTest::newRow("exit picture, Igen") << "exit picture" << "&Igen";
+        QTest::newRow("from outside, Nem") << "outside" << "&Nem";
+    }
+    void closeRequestsFromOutsideWaitForTheQuestion()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, answer);
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        m_fixture->Sounds().Clear();
+        int questions = 0;
+        bool stillAsked = false;
+        WhenMessageBoxOpens([&](QMessageBox& box) {
+            ++questions;
+            CloseFromOutside(form);
+            QTest::qWait(300);
+            stillAsked = box.isVisible() && QApplication::activeModalWidget() == &box && form.isVisible() &&
+                         m_fixture->Sounds().Cues().empty();
+            ButtonCaptioned(box, answer)->click();
+        });
+        if (opener == QStringLiteral("exit picture"))
+            QTest::mouseClick(form.Ui().KilepKep, Qt::LeftButton);
+        else
+            CloseFromOutside(form);
+        QTRY_COMPARE(questions, 1);
+        QVERIFY(stillAsked);
+        if (answer == QStringLiteral("&Igen")) {
+            QCOMPARE(m_fixture->Sounds().Cues(), (std::vector<std::string>{"Viszlat", "ABulinakVege"}));
+            QVERIFY(!form.isVisible());
+            return;
+        }
+        // No question is left waiting for a close that was already answered.
+        QTest::qWait(300);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(questions, 1);
+        QVERIFY(form.isVisible());
+        QVERIFY(m_fixture->Sounds().Cues().empty());
     }
 
     void exitQuestionLooksAsDesigned()
