@@ -8,9 +8,8 @@
 namespace {
 
 constexpr qreal kCornerEllipse = 20;
+// The whole inset: it takes the place of QTextDocument's own margin.
 constexpr qreal kJournalInset = 5;
-// QTextDocument's own margin, which the inset adds to.
-constexpr qreal kDocumentMargin = 4;
 
 } // namespace
 
@@ -26,5 +25,5 @@ void RoundWindowCorners(QWidget& widget)
 
 void InsetJournalText(QTextEdit& memo)
 {
-    memo.document()->setDocumentMargin(kDocumentMargin + kJournalInset);
+    memo.document()->setDocumentMargin(kJournalInset);
 }

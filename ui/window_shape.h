@@ -8,5 +8,5 @@ class QWidget;
 // size changes.
 void RoundWindowCorners(QWidget& widget);
 
-// Moves the journal's text 5 px further in from every edge.
+// Sets the journal's text 5 px in from every edge.
 void InsetJournalText(QTextEdit& memo);

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QToolTip>
 
@@ -248,6 +249,26 @@ private slots:
         QCOMPARE(ui.Memo->textCursor().position(), 1);
     }
 
+    // The journal's text stands 5 px in from its edges, so right answers up
+    // to 100 keep their result on the same line.
+    void journalLineFitsOnOneLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        for (const char* line : {"10+10=20", "45+37=82", "99+1=100", "100-35=65"})
+            QTest::newRow(line) << QString::fromLatin1(line);
+    }
+    void journalLineFitsOnOneLine()
+    {
+        QFETCH(QString, line);
+        QVERIFY(m_fixture->ShowActive());
+        QTextEdit& memo = *m_fixture->Ui().Memo;
+        AppendJournalLine(memo, line, 0x008000);
+        memo.document()->size(); // lays the whole text out
+        const QTextBlock block = memo.document()->firstBlock();
+        QCOMPARE(block.text(), line);
+        QCOMPARE(block.layout()->lineCount(), 1);
+    }
+
     // However long the run, the journal holds the newest lines.
     void journalKeepsTheNewestLines()
     {
@@ -377,7 +398,7 @@ private slots:
         QCOMPARE(journal.boundingRect(), QRect(QPoint(0, 0), memo.contentsRect().size()));
         QVERIFY(memo.frameWidth() > 0 && journal.boundingRect().width() < memo.width());
         QVERIFY(!journal.contains(QPoint(0, 0)));
-        QCOMPARE(form.Ui().Memo->document()->documentMargin(), 9.0);
+        QCOMPARE(form.Ui().Memo->document()->documentMargin(), 5.0);
     }
 
     void refreshTickWritesTheReadouts()
