@@ -7,6 +7,7 @@
 #include "sound_cue_player.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -58,8 +59,14 @@ void TForm1::ConnectHandlers()
     connect(ui.N100asszmkr1, &QAction::triggered, this, &TForm1::N100asszmkr1Click);
     for (QRadioButton* radio : {ui.Szamkor10, ui.Szamkor20, ui.Szamkor100}) {
         connect(radio, &QRadioButton::toggled, this, [this](bool selected) {
-            if (selected)
-                SzamkorBoxClick();
+            if (!selected)
+                return;
+            const bool fromRangeBox = m_ui.SzamkorBox->isAncestorOf(QApplication::focusWidget());
+            SzamkorBoxClick();
+            // An arrow key selects the next radio button before it moves the
+            // focus there; the answer field takes it back once the key is done.
+            if (fromRangeBox)
+                QMetaObject::invokeMethod(this, &TForm1::FocusAnswerField, Qt::QueuedConnection);
         });
     }
     connect(ui.SzamkorBox, &QGroupBox::clicked, this, &TForm1::SzamkorBoxClick);

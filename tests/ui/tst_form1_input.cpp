@@ -419,6 +419,40 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ui.Eredmeny);
     }
 
+    // An arrow key on the focused range selects the next one, and the focus
+    // goes to the answer field, so the next digit is not lost.
+    void arrowKeyOnARangeSelectsIt_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("range");
+        QTest::newRow("Down from 10") << "Szamkor10" << int(Qt::Key_Down) << "Szamkor20" << 20;
+        QTest::newRow("Down from 20") << "Szamkor20" << int(Qt::Key_Down) << "Szamkor100" << 100;
+        QTest::newRow("Up from 100") << "Szamkor100" << int(Qt::Key_Up) << "Szamkor20" << 20;
+        QTest::newRow("Up from 20") << "Szamkor20" << int(Qt::Key_Up) << "Szamkor10" << 10;
+    }
+    void arrowKeyOnARangeSelectsIt()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        QFETCH(int, range);
+        TForm1& form = m_fixture->Form();
+        auto* start = form.findChild<QRadioButton*>(from);
+        start->setChecked(true);
+        // A click on the selected range gives it the focus.
+        QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(8, start->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key(key));
+        QVERIFY(form.findChild<QRadioButton*>(to)->isChecked());
+        QCOMPARE(form.Ui().Label2->text(), QString::fromStdString(FullTitle(NumberRange(range))));
+        QTRY_COMPARE(QApplication::focusWidget(), form.Ui().Eredmeny);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QCOMPARE(form.Ui().Eredmeny->text(), QStringLiteral("7"));
+        QVERIFY(form.findChild<QRadioButton*>(to)->isChecked());
+    }
+
     void clickOnTheRangeBoxRestartsTheTitle()
     {
         TForm1& form = m_fixture->Form();
