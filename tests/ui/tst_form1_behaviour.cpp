@@ -707,6 +707,9 @@ private slots:
         QVERIFY(m_fixture->ShowActive());
         TForm1& form = m_fixture->Form();
         form.SzovegMozogTimerTimer();
+        // The title and the clock would move on under a box that is slow to open.
+        form.Ui().SzovegMozogTimer->stop();
+        form.Ui().MennyiIdoTimer->stop();
         form.Ui().Eredmeny->setText(QStringLiteral("1a"));
         const DrillState before = form.State();
         QString caption, text;
