@@ -36,6 +36,14 @@ TForm1::TForm1(SoundCuePlayer& sounds, std::unique_ptr<RandomSource> random, QWi
         if (control->window() == this)
             control->setContextMenuPolicy(Qt::NoContextMenu);
     }
+    // Qt gives a control the focus on a press of any button; these take it
+    // from the left button only (see eventFilter), so a right click for the
+    // menu leaves the focus where it was.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui.Szamkor10, m_ui.Szamkor20, m_ui.Szamkor100, m_ui.TimerTrack}) {
+        control->setFocusPolicy(Qt::TabFocus);
+        control->installEventFilter(this);
+    }
     m_ui.Eredmeny->installEventFilter(this);
     m_ui.Memo->installEventFilter(this);
 }

@@ -1,7 +1,7 @@
 // What the window takes from its controls before they see it: the answer
-// field's characters and the focus moves. (The window's shortcuts need no
-// help: no control here claims their keys, and the input tests pin that on
-// both the offscreen and the X11 platform.)
+// field's characters, the focus moves and the presses that give the focus.
+// (The window's shortcuts need no help: no control here claims their keys,
+// and the input tests pin that on both the offscreen and the X11 platform.)
 #include "form1.h"
 
 #include "typed_character.h"
@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTextEdit>
 
 namespace {
@@ -65,6 +66,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             input->setCommitString(DigitsOnly(input->commitString()), input->replacementStart(),
                                    input->replacementLength());
         }
+        break;
+    case QEvent::MouseButtonPress:
+        // The range buttons and the track bar: the focus comes from the left button only.
+        if (watched != m_ui.Eredmeny && watched != m_ui.Memo &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            static_cast<QWidget*>(watched)->setFocus(Qt::MouseFocusReason);
         break;
     case QEvent::FocusIn:
         if (watched == m_ui.Eredmeny && SelectsAllOnEntry(static_cast<QFocusEvent*>(event)->reason()))

@@ -325,11 +325,12 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("takesFocus");
         for (const char* control : {"background", "Label2", "KilepKep", "KilepSzoveg", "ElsoTag", "Kor",
-                                    "Image1", "SzamkorBox", "Szamkor20", "ProgressBar", "Memo.scrollbar"})
+                                    "Image1", "SzamkorBox", "Szamkor20", "ProgressBar"})
             QTest::newRow(control) << QString::fromLatin1(control) << false;
         QTest::newRow("TimerTrack") << "TimerTrack" << false;
         QTest::newRow("Eredmeny") << "Eredmeny" << true;
         QTest::newRow("Memo") << "Memo" << true;
+        QTest::newRow("Memo.scrollbar") << "Memo.scrollbar" << true;
     }
     void rightClickOpensTheWindowMenu()
     {
@@ -345,11 +346,13 @@ private slots:
             if (top != menu && qobject_cast<QMenu*>(top))
                 QVERIFY2(!top->isVisible(), "an editing menu opened");
         }
-        if (takesFocus) {
-            QWidget* expected = Control(form, control);
-            QCOMPARE(form.focusWidget(), expected);
-        }
+        // Elsewhere the focus stays in the answer field, where the next digit goes.
+        QWidget* expected = !takesFocus                     ? form.Ui().Eredmeny
+                            : control.startsWith(u"Memo") ? form.Ui().Memo
+                                                          : Control(form, control);
+        QCOMPARE(form.focusWidget(), expected);
         menu->hide();
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
         QCOMPARE(m_fixture->Form().State().QuestionCount, 1);
     }
 
