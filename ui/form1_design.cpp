@@ -353,7 +353,7 @@ Form1Controls BuildForm1Design(QWidget& form)
     form.setObjectName(QStringLiteral("Form1"));
     form.setWindowTitle(QStringLiteral("Form1"));
     form.setWindowFlag(Qt::FramelessWindowHint);
-    form.resize(788, 300);
+    form.setFixedSize(788, 300);
     SetBackgroundColor(form, DesignColor::Window);
     form.setFont(DesignFont(Typeface::MsSansSerif, 11));
     form.setAttribute(Qt::WA_AlwaysShowToolTips);

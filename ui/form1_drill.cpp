@@ -54,7 +54,8 @@ void TForm1::ShowProblem(DrillMode mode, const Problem& problem)
         m_ui.Image[i]->hide();
     }
     const bool smallRange = SelectedRange() == NumberRange::Ten;
-    resize(width(), smallRange ? WindowHeightSmallRange : WindowHeightLargeRange);
+    // Fixed in the size hints too, so no window manager resizes or maximises it.
+    setFixedSize(width(), smallRange ? WindowHeightSmallRange : WindowHeightLargeRange);
     RoundWindowCorners(*this);
     // The hidden pictures and a new height reach the screen at once. Only
     // what changed is painted: the rest of the window is already there.

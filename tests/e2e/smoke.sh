@@ -64,6 +64,15 @@ read -r x w < <(xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Width
 ((w == 788)) || fail "window width $w, want 788"
 ((x == (screen_w - 788) / 2)) || fail "window left $x, want $(((screen_w - 788) / 2))"
 xprop -id "$wid" _MOTIF_WM_HINTS | grep -qE "= 0x[0-9a-f]*[2367abef], 0x[0-9a-f]+, 0x0," || fail "window asks for decorations"
+# Its size is fixed in the hints, so a window manager can neither resize nor
+# maximise it: 788 x 334 once the first problem, in the 10-range, is posed.
+fixed_size() { [[ $hints == *"minimum size: 788 by 334"* && $hints == *"maximum size: 788 by 334"* ]]; }
+for _ in $(seq 1 $((50 * slow))); do
+    hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+    fixed_size && break
+    sleep 0.1
+done
+fixed_size || fail "size hints are not fixed at 788 x 334: $hints"
 
 # The title scrolls one character per tick and names the range; the window's
 # design caption stands until the first tick.

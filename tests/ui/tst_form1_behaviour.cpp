@@ -385,6 +385,10 @@ private slots:
         TForm1& form = m_fixture->Form();
         QTest::keyClick(form.Ui().Eredmeny, Qt::Key(rangeKey));
         m_fixture->Answer(m_fixture->RightAnswer());
+        // No window manager may resize or maximise it.
+        const QSize size(788, height);
+        QCOMPARE(form.windowHandle()->minimumSize(), size);
+        QCOMPARE(form.windowHandle()->maximumSize(), size);
         const QRegion shape = form.mask();
         QCOMPARE(shape.boundingRect(), QRect(0, 0, 788, height));
         for (const QPoint corner : {QPoint(0, 0), QPoint(787, 0), QPoint(0, height - 1), QPoint(787, height - 1)})
