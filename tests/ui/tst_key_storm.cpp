@@ -1,8 +1,9 @@
 // Ten thousand random user actions against the live window: keys (with the
-// shortcuts, pastes and Enter), clicks, double and right clicks anywhere, the
-// popup menu, and the exit question always answered No. After every action
-// the counters must agree with what was actually answered, and after a tick
-// every read-out must agree with the engine.
+// shortcuts, pastes and Enter), pastes into the journal, whatever the
+// clipboard holds, clicks, double and right clicks anywhere, the popup menu,
+// and the exit question always answered No. After every action the counters
+// must agree with what was actually answered, and after a tick every read-out
+// must agree with the engine.
 #include "form1.h"
 #include "recording_sound_cue_player.h"
 
@@ -12,10 +13,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -71,6 +75,33 @@ const std::array<Key, 34> kKeys{{
 
 // Texts that may sit on the clipboard when the child pastes.
 const std::array<const char*, 8> kClipboardTexts{"7", "12345", "abc", " 7", "-3", "$1F", "ő", ""};
+// Besides them: nothing at all (as right after login), data of no format,
+// and a picture, which is no text.
+constexpr int kClipboardChoices = int(kClipboardTexts.size()) + 3;
+
+// Fills the clipboard with one of its choices; returns what it holds.
+QString FillClipboard(int choice)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (choice < int(kClipboardTexts.size())) {
+        clipboard->setText(QString::fromUtf8(kClipboardTexts[choice]));
+        return QStringLiteral("'%1'").arg(clipboard->text());
+    }
+    switch (choice - int(kClipboardTexts.size())) {
+    case 0:
+        clipboard->clear();
+        return QStringLiteral("nothing");
+    case 1:
+        clipboard->setMimeData(new QMimeData);
+        return QStringLiteral("no format");
+    default: {
+        auto* picture = new QMimeData;
+        picture->setImageData(QImage(2, 2, QImage::Format_RGB32));
+        clipboard->setMimeData(picture);
+        return QStringLiteral("a picture");
+    }
+    }
+}
 
 bool RunsCheck(const Key& key)
 {
@@ -147,8 +178,8 @@ private slots:
             const int kind = pick(10);
             if (popup != nullptr || kind < 6) {
                 const Key key = kKeys[pick(int(kKeys.size()))];
-                if (key.key == Qt::Key_Insert)
-                    QGuiApplication::clipboard()->setText(QString::fromUtf8(kClipboardTexts[pick(8)]));
+                if (key.key == Qt::Key_Insert || key.key == Qt::Key_V)
+                    FillClipboard(pick(kClipboardChoices));
                 QWidget* target = popup ? popup : QApplication::focusWidget();
                 if (target == nullptr)
                     target = &form;
@@ -167,11 +198,11 @@ private slots:
                 fieldAtEnter = QString::number(before.Current.Answer);
                 QTest::keyClicks(field, fieldAtEnter);
                 QTest::keyClick(field, Qt::Key_Return);
-            } else if (kind == 7) {
+            } else if (kind == 7 && pick(2) == 0) {
                 // A paste into the answer field, sent at once half the time.
                 QLineEdit* field = form.Ui().Eredmeny;
                 field->setFocus();
-                QGuiApplication::clipboard()->setText(QString::fromUtf8(kClipboardTexts[pick(8)]));
+                FillClipboard(pick(kClipboardChoices));
                 QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
                 what = QStringLiteral("paste %1").arg(field->text());
                 if (pick(2) == 0) {
@@ -179,6 +210,16 @@ private slots:
                     fieldAtEnter = field->text();
                     QTest::keyClick(field, Qt::Key_Return);
                 }
+            } else if (kind == 7) {
+                // A click into the journal, then a paste there.
+                QWidget* journal = form.Ui().Memo->viewport();
+                QTest::mouseClick(journal, Qt::LeftButton, {}, QPoint(pick(journal->width()), pick(journal->height())));
+                const QString held = FillClipboard(pick(kClipboardChoices));
+                const bool controlV = pick(2) == 0;
+                what = QStringLiteral("paste %1 into the journal with %2")
+                           .arg(held, controlV ? QStringLiteral("Ctrl+V") : QStringLiteral("Shift+Insert"));
+                QTest::keyClick(form.Ui().Memo, controlV ? Qt::Key_V : Qt::Key_Insert,
+                                controlV ? Qt::ControlModifier : Qt::ShiftModifier);
             } else {
                 const QPoint at(pick(form.width()), pick(form.height()));
                 QWidget* child = form.childAt(at);
