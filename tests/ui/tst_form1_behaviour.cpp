@@ -6,6 +6,7 @@
 
 #include "title_scroller.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QHelpEvent>
@@ -48,6 +49,20 @@ std::vector<JournalEntry> JournalEntries(const QTextEdit& memo)
     return entries;
 }
 
+// Sees the X client messages that reach the program.
+class ClientMessageWatch final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type == "xcb_generic_event_t" &&
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F) == XCB_CLIENT_MESSAGE)
+            seen = true;
+        return false;
+    }
+
+    bool seen = false;
+};
+
 // A close request from outside the program, as the window manager sends it
 // (Alt+F4, the taskbar's Close). On X11 that is a WM_DELETE_WINDOW message;
 // elsewhere the close event reaches the window directly.
@@ -73,10 +88,14 @@ void CloseFromOutside(QWidget& window)
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
+    ClientMessageWatch watch;
+    qApp->installNativeEventFilter(&watch);
     xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&message));
-    // Once the server answers, the message is on its way back to the program.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_flush(connection);
+    // Qt hands the message on from the event loop after the watch has seen it.
+    QTRY_VERIFY_WITH_TIMEOUT(watch.seen, 20000);
+    qApp->removeNativeEventFilter(&watch);
 }
 
 QStringList VisiblePictures(const std::array<ClickLabel*, 10>& pictures)
@@ -641,7 +660,7 @@ private slots:
             QTest::mouseClick(form.Ui().KilepKep, Qt::LeftButton);
         else
             CloseFromOutside(form);
-        QTRY_COMPARE(questions, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 20000);
         QVERIFY(stillAsked);
         if (answer == QStringLiteral("&Igen")) {
             QCOMPARE(m_fixture->Sounds().Cues(), (std::vector<std::string>{"Viszlat", "ABulinakVege"}));
