@@ -1,7 +1,25 @@
 #pragma once
 
+class QString;
 class QTextEdit;
 class QWidget;
+
+// How a window gets its rounded corners.
+enum class WindowShaping {
+    // The window system clips the window to its mask (X11).
+    Mask,
+    // The mask only decides where the window takes input (Wayland), so the
+    // window is drawn on a translucent background and paints no more than
+    // its mask covers.
+    PaintedOutline,
+};
+
+// The shaping that works on the Qt platform of this name.
+WindowShaping WindowShapingFor(const QString& platformName);
+
+// Readies a top-level window for its shaping; call it before the window is
+// first shown. Until the corners are rounded, the window stays a rectangle.
+void PrepareWindowShaping(QWidget& window, WindowShaping shaping);
 
 // Clips the widget to a rectangle with rounded corners (corner ellipse
 // 20 x 20) the size of its client area. Called again whenever the widget's

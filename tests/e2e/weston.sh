@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The real binary as a native Wayland client. weston runs nested in an Xvfb
+# of the test's own: its x11 backend gives it a seat that xdotool types
+# into, and pictures of that X screen show what weston drew.
+# Usage: weston.sh PATH_TO_TERNAVIK PATH_TO_SCREEN_PROBE
+set -euo pipefail
+
+bin=$1
+probe=$2
+here=$(dirname "$0")
+source "$here/own_servers.sh"
+source "$here/window_pixels.sh"
+
+# A bare desktop: a background no pixel of the window has, no panel, no
+# animation, no lock, no on-screen keyboard.
+output_w=1024
+output_h=768
+background=203040
+cat >"$e2e_dir/weston.ini" <<INI
+[shell]
+background-color=0xff$background
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+[input-method]
+path=
+INI
+
+start_xvfb
+export XDG_RUNTIME_DIR="$e2e_dir/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket=ternavik-e2e
+weston --backend=x11-backend.so --use-pixman --width=$output_w --height=$output_h \
+    --socket=$socket --config="$e2e_dir/weston.ini" --idle-time=0 \
+    --log="$e2e_dir/weston.log" >/dev/null 2>&1 &
+own $!
+desktop_drawn() { [[ $("$probe" at $((output_w - 1)) $((output_h - 1)) 2>/dev/null) == "$background" ]]; }
+poll 60 desktop_drawn || fail "weston did not come up: $(cat "$e2e_dir/weston.log")"
+
+# weston reads keys from its X window, so that holds the X focus.
+weston_window=$(xdotool search --class Weston | head -n 1)
+xdotool windowfocus --sync "$weston_window"
+
+env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$bin" >"$e2e_log" 2>&1 &
+pid=$!
+own "$pid"
+alive() { kill -0 "$pid" 2>/dev/null; }
+ended() { ! alive; }
+
+# The compositor places the window. Once it has activated it, the drill
+# starts and the window takes the height of the 10-range.
+window=none
+problem_posed() {
+    alive || fail "exited before posing a problem"
+    window=$("$probe" bounds $window_colour 100 2>/dev/null) && [[ $window == *" 788 334" ]]
+}
+poll 60 problem_posed || fail "no window with a problem seen; the window's colour spans: $window"
+read -r x y _ _ <<<"$window"
+figures=$("$probe" count ffffff $((x + 144)) $((y + 40)) 190 56)
+((figures > 100)) || fail "no figures of a problem in the window ($figures white pixels)"
+
+ink=$(answer_ink "$x" "$y")
+xdotool key 4 2
+digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
+poll 10 digits_shown || fail "typed digits did not reach the answer field"
+
+check_rounded "$x" "$y" 788 334
+
+# The exit question, confirmed with Enter: farewell clips, then a clean exit.
+[[ $("$probe" bounds efefef 100) == none ]] || fail "something else looks like a dialog"
+xdotool key ctrl+F10
+question_shown() { [[ $("$probe" bounds efefef 100 2>/dev/null) != none ]]; }
+poll 10 question_shown || fail "no exit question after Ctrl+F10"
+xdotool key Return
+poll 30 ended || fail "still running 30 s after the exit was confirmed"
+status=0
+wait "$pid" || status=$?
+((status == 0)) || fail "exit status $status"
+echo "ok: native Wayland window at $x,$y, rounded, typed into, ended with status 0"
