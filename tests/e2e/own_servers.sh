@@ -7,6 +7,8 @@ e2e_dir=$(mktemp -d)
 e2e_log="$e2e_dir/program.log"
 : >"$e2e_log"
 e2e_owned=()
+export XDG_RUNTIME_DIR="$e2e_dir/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 fail() {
     echo "FAIL: $*" >&2

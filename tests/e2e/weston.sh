@@ -30,8 +30,6 @@ path=
 INI
 
 start_xvfb
-export XDG_RUNTIME_DIR="$e2e_dir/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=ternavik-e2e
 weston --backend=x11-backend.so --use-pixman --width=$output_w --height=$output_h \
     --socket=$socket --config="$e2e_dir/weston.ini" --idle-time=0 \
