@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace {
 
@@ -14,33 +15,56 @@ constexpr qreal kJournalInset = 5;
 // QTextDocument's own margin, which the inset adds to.
 constexpr qreal kDocumentMargin = 4;
 
-// The part of the widget that is drawn: its mask, or all of it without one.
-QRegion Shape(const QWidget& widget)
-{
-    return widget.mask().isEmpty() ? QRegion(widget.rect()) : widget.mask();
-}
-
-// Fills the window's shape with its background before the window paints
-// itself; outside the shape the translucent window stays clear.
+// Paints a translucent window's background inside its shape only, so the
+// desktop shows outside it. It keeps the shape itself rather than in the
+// widget's mask, because Qt drops every repaint outside a widget's mask, and
+// the corners a shape loses must be painted clear.
 class OutlinePainter final : public QObject {
 public:
     explicit OutlinePainter(QWidget& window)
         : QObject(&window)
+        , m_window(window)
     {
+        window.installEventFilter(this);
+    }
+
+    void Reshape(const QRegion& shape)
+    {
+        const QRegion before = Shape();
+        m_shape = shape;
+        m_window.update(before.xored(shape));
+        // The window system still takes it as where the window takes clicks.
+        if (QWindow* handle = m_window.windowHandle())
+            handle->setMask(shape);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            auto& window = static_cast<QWidget&>(*watched);
-            QPainter painter(&window);
-            painter.setClipRegion(Shape(window) & static_cast<QPaintEvent*>(event)->region());
-            painter.fillRect(window.rect(), window.palette().brush(window.backgroundRole()));
+            QPainter painter(&m_window);
+            painter.setClipRegion(Shape() & static_cast<QPaintEvent*>(event)->region());
+            painter.fillRect(m_window.rect(), m_window.palette().brush(m_window.backgroundRole()));
         }
         return false;
     }
+
+private:
+    // Until the first Reshape the window is a plain rectangle.
+    QRegion Shape() const { return m_shape.isEmpty() ? QRegion(m_window.rect()) : m_shape; }
+
+    QWidget& m_window;
+    QRegion m_shape;
 };
+
+OutlinePainter* OutlinePainterOf(const QWidget& widget)
+{
+    for (QObject* child : widget.children()) {
+        if (auto* painter = dynamic_cast<OutlinePainter*>(child))
+            return painter;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -58,7 +82,7 @@ void PrepareWindowShaping(QWidget& window, WindowShaping shaping)
     // Only a window created translucent gets a surface with alpha.
     window.setAttribute(Qt::WA_TranslucentBackground);
     window.setAutoFillBackground(false);
-    window.installEventFilter(new OutlinePainter(window));
+    new OutlinePainter(window);
 }
 
 void RoundWindowCorners(QWidget& widget)
@@ -68,11 +92,11 @@ void RoundWindowCorners(QWidget& widget)
     const QRectF client(QPointF(0, 0), QSizeF(widget.contentsRect().size()));
     QPainterPath outline;
     outline.addRoundedRect(client, kCornerEllipse / 2, kCornerEllipse / 2);
-    const QRegion before = Shape(widget);
-    widget.setMask(QRegion(outline.toFillPolygon().toPolygon()));
-    // A window that paints its own shape paints again where the shape changed.
-    if (widget.isWindow() && widget.testAttribute(Qt::WA_TranslucentBackground))
-        widget.update(before.xored(Shape(widget)));
+    const QRegion shape(outline.toFillPolygon().toPolygon());
+    if (OutlinePainter* painter = OutlinePainterOf(widget))
+        painter->Reshape(shape);
+    else
+        widget.setMask(shape);
 }
 
 void InsetJournalText(QTextEdit& memo)
