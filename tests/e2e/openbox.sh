@@ -9,6 +9,7 @@ bin=$1
 probe=$2
 here=$(dirname "$0")
 source "$here/own_servers.sh"
+source "$here/program.sh"
 source "$here/window_pixels.sh"
 
 start_xvfb
@@ -22,11 +23,7 @@ poll 30 wm_running || fail "openbox did not come up: $(cat "$e2e_dir/openbox.log
 bash "$here/smoke.sh" "$bin" || fail "the smoke run failed under openbox (its own output above)"
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
-"$bin" >"$e2e_log" 2>&1 &
-pid=$!
-own "$pid"
-alive() { kill -0 "$pid" 2>/dev/null; }
-ended() { ! alive; }
+start_program
 # Window ids in decimal, as xdotool gives them.
 id_of() { printf '%d' "$1"; }
 
@@ -75,8 +72,5 @@ poll 10 digits_shown || fail "digits typed after Nem did not reach the answer fi
 xdotool key ctrl+F10
 poll 10 question_focused || fail "no exit question the second time"
 xdotool key Return
-poll 30 ended || fail "still running 30 s after the exit was confirmed"
-status=0
-wait "$pid" || status=$?
-((status == 0)) || fail "exit status $status"
+check_clean_exit
 echo "ok: under openbox, frameless at $x,$y, rounded, exit question on top, typing after Nem"

@@ -9,6 +9,7 @@ bin=$1
 probe=$2
 here=$(dirname "$0")
 source "$here/own_servers.sh"
+source "$here/program.sh"
 source "$here/window_pixels.sh"
 
 # A bare desktop: a background no pixel of the window has, no panel, no
@@ -42,14 +43,11 @@ poll 60 desktop_drawn || fail "weston did not come up: $(cat "$e2e_dir/weston.lo
 weston_window=$(xdotool search --class Weston | head -n 1)
 xdotool windowfocus --sync "$weston_window"
 
-env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$bin" >"$e2e_log" 2>&1 &
-pid=$!
-own "$pid"
-alive() { kill -0 "$pid" 2>/dev/null; }
-ended() { ! alive; }
+start_program -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
-# The compositor places the window. Once it has activated it, the drill
-# starts and the window takes the height of the 10-range.
+# weston places a new window where it likes on its output (at random, from
+# an unseeded generator: the same place in every run) and activates it; the
+# drill then starts and the window takes the height of the 10-range.
 window=none
 problem_posed() {
     alive || fail "exited before posing a problem"
@@ -73,8 +71,5 @@ xdotool key ctrl+F10
 question_shown() { [[ $("$probe" bounds efefef 100 2>/dev/null) != none ]]; }
 poll 10 question_shown || fail "no exit question after Ctrl+F10"
 xdotool key Return
-poll 30 ended || fail "still running 30 s after the exit was confirmed"
-status=0
-wait "$pid" || status=$?
-((status == 0)) || fail "exit status $status"
+check_clean_exit
 echo "ok: native Wayland window at $x,$y, rounded, typed into, ended with status 0"
