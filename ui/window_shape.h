@@ -8,9 +8,9 @@ class QWidget;
 enum class WindowShaping {
     // The window system clips the window to its mask (X11).
     Mask,
-    // The mask only decides where the window takes input (Wayland), so the
-    // window is drawn on a translucent background and paints no more than
-    // its mask covers.
+    // A mask only decides where the window takes clicks (Wayland), so the
+    // window is drawn on a translucent background and paints its rounded
+    // outline itself.
     PaintedOutline,
 };
 
@@ -22,8 +22,9 @@ WindowShaping WindowShapingFor(const QString& platformName);
 void PrepareWindowShaping(QWidget& window, WindowShaping shaping);
 
 // Clips the widget to a rectangle with rounded corners (corner ellipse
-// 20 x 20) the size of its client area. Called again whenever the widget's
-// size changes.
+// 20 x 20) the size of its client area, in the way its window was prepared
+// for; a control inside a window is clipped by its mask. Called again
+// whenever the widget's size changes.
 void RoundWindowCorners(QWidget& widget);
 
 // Moves the journal's text 5 px further in from every edge.
