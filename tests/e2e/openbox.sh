@@ -44,6 +44,7 @@ xprop -id "$wid" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0$' ||
 ((x == (screen_w - w) / 2 && y == (screen_h - 300) / 2)) ||
     fail "window at $x,$y, want $(((screen_w - w) / 2)),$(((screen_h - 300) / 2))"
 check_rounded "$x" "$y" "$w" "$h"
+check_journal_clipped "$x" "$y"
 
 # Waits for the exit question to hold the focus; sets $box.
 box=""

@@ -64,6 +64,7 @@ digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
 poll 10 digits_shown || fail "typed digits did not reach the answer field"
 
 check_rounded "$x" "$y" 788 334
+check_journal_clipped "$x" "$y"
 
 # The exit question, confirmed with Enter: farewell clips, then a clean exit.
 [[ $("$probe" bounds efefef 100) == none ]] || fail "something else looks like a dialog"
