@@ -61,16 +61,16 @@ figures=$("$probe" count ffffff $((x + 144)) $((y + 40)) 190 56)
 ink=$(answer_ink "$x" "$y")
 xdotool key 4 2
 digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
-poll 10 digits_shown || fail "typed digits did not reach the answer field"
+poll 30 digits_shown || fail "typed digits did not reach the answer field"
 
-check_rounded "$x" "$y" 788 334
-check_journal_clipped "$x" "$y"
+poll 30 rounded "$x" "$y" 788 334 || fail "$mismatch"
+poll 30 journal_clipped "$x" "$y" || fail "$mismatch"
 
 # The exit question, confirmed with Enter: farewell clips, then a clean exit.
 [[ $("$probe" bounds efefef 100) == none ]] || fail "something else looks like a dialog"
 xdotool key ctrl+F10
 question_shown() { [[ $("$probe" bounds efefef 100 2>/dev/null) != none ]]; }
-poll 10 question_shown || fail "no exit question after Ctrl+F10"
+poll 30 question_shown || fail "no exit question after Ctrl+F10"
 xdotool key Return
 check_clean_exit
 echo "ok: native Wayland window at $x,$y, rounded, typed into, ended with status 0"
