@@ -55,8 +55,10 @@ problem_posed() {
 }
 poll 60 problem_posed || fail "no window with a problem seen; the window's colour spans: $window"
 read -r x y _ _ <<<"$window"
-figures=$("$probe" count ffffff $((x + 144)) $((y + 40)) 190 56)
-((figures > 100)) || fail "no figures of a problem in the window ($figures white pixels)"
+# The two terms, white on the window, empty until a problem is posed.
+read -r -d '' first second < <("$probe" count ffffff $((x + 144)) $((y + 40)) 86 56 \
+    count ffffff $((x + 280)) $((y + 40)) 54 56) || true
+((first > 50 && second > 50)) || fail "no terms of a problem in the window ($first, $second white pixels)"
 
 ink=$(answer_ink "$x" "$y")
 xdotool key 4 2
