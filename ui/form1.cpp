@@ -3,12 +3,14 @@
 #include "click_group_box.h"
 #include "click_label.h"
 #include "form1_design.h"
+#include "window_shape.h"
 
 #include "sound_cue_player.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -28,6 +30,7 @@ TForm1::TForm1(SoundCuePlayer& sounds, std::unique_ptr<RandomSource> random, QWi
 {
     // Placed before it is first shown, so it maps at the centre of the desktop.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->geometry()));
+    PrepareWindowShaping(*this, WindowShapingFor(QGuiApplication::platformName()));
     ConnectHandlers();
     // Tab leaves the journal, as it leaves every other control.
     m_ui.Memo->setTabChangesFocus(true);

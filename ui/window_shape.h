@@ -1,11 +1,30 @@
 #pragma once
 
+class QString;
 class QTextEdit;
 class QWidget;
 
+// How a window gets its rounded corners.
+enum class WindowShaping {
+    // The window system clips the window to its mask (X11).
+    Mask,
+    // A mask only decides where the window takes clicks (Wayland), so the
+    // window is drawn on a translucent background and paints its rounded
+    // outline itself.
+    PaintedOutline,
+};
+
+// The shaping that works on the Qt platform of this name.
+WindowShaping WindowShapingFor(const QString& platformName);
+
+// Readies a top-level window for its shaping; call it before the window is
+// first shown. Until the corners are rounded, the window stays a rectangle.
+void PrepareWindowShaping(QWidget& window, WindowShaping shaping);
+
 // Clips the widget to a rectangle with rounded corners (corner ellipse
-// 20 x 20) the size of its client area. Called again whenever the widget's
-// size changes.
+// 20 x 20) the size of its client area, in the way its window was prepared
+// for; a control inside a window is clipped by its mask. Called again
+// whenever the widget's size changes.
 void RoundWindowCorners(QWidget& widget);
 
 // Sets the journal's text 5 px in from every edge.

@@ -1,0 +1,20 @@
+# Sourced by end-to-end scripts after own_servers.sh: the program under
+# test, started in the background with its output kept for a failure.
+
+# Starts the program, with the environment given as NAME=VALUE words; sets $pid.
+start_program() {
+    env "$@" "$bin" >"$e2e_log" 2>&1 &
+    pid=$!
+    own "$pid"
+}
+
+alive() { kill -0 "$pid" 2>/dev/null; }
+ended() { ! alive; }
+
+# After the exit has been confirmed: the program ends, with status 0.
+check_clean_exit() {
+    poll 30 ended || fail "still running 30 s after the exit was confirmed"
+    local status=0
+    wait "$pid" || status=$?
+    ((status == 0)) || fail "exit status $status"
+}
