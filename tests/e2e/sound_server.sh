@@ -213,8 +213,7 @@ fi
 stream_open() { [[ -n $(pactl list short sink-inputs 2>/dev/null) ]]; }
 wrong_answer
 within 20 stream_open || fail "no stream for a wrong answer"
-kill -KILL "$server"
-wait "$server" 2>/dev/null || true
+{ kill -KILL "$server" && wait "$server"; } 2>/dev/null || true
 start_pulseaudio
 record restarted
 wrong_answer
@@ -227,8 +226,7 @@ leave 3000
 expect_heard farewell 5 "no farewell heard"
 
 # 4. A server that starts after the program.
-kill -TERM "$server"
-wait "$server" 2>/dev/null || true
+{ kill -TERM "$server" && wait "$server"; } 2>/dev/null || true
 start_program late-server
 wait_for_window
 # Its start cue found no server; a try soon after that is held back a while.
@@ -238,8 +236,7 @@ record late
 wrong_answer
 expect_heard late 20 "a wrong answer after the server started late was not heard"
 echo "heard from a server started after the program"
-kill -KILL "$pid"
-wait "$pid" 2>/dev/null || true
+{ kill -KILL "$pid" && wait "$pid"; } 2>/dev/null || true
 
 # 5. A hung server: it still takes connections but never answers.
 kill -STOP "$server"
