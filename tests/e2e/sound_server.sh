@@ -54,34 +54,23 @@ within 30 display_written || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$work/display")
 
 # --- Where clients find the sound server: only ours, never started for them.
-mkdir -m 700 -p "$work/runtime" "$work/home"
-export XDG_RUNTIME_DIR=$work/runtime PULSE_RUNTIME_PATH=$work/runtime/pulse HOME=$work/home
-export PULSE_SERVER=unix:$work/runtime/pulse/native PULSE_CLIENTCONFIG=$work/client.conf
-echo "autospawn = no" >"$work/client.conf"
+source "$(dirname "$0")/private_pulseaudio.sh"
+use_private_pulseaudio "$work"
+export HOME=$work/home
 # No bus: nothing here may reach a session bus that is not the test's own.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-bus
 unset SDL_AUDIODRIVER PIPEWIRE_REMOTE
 
-cat >"$work/default.pa" <<EOF
-load-module module-null-sink sink_name=$sink
-load-module module-native-protocol-unix auth-anonymous=1 socket=$work/runtime/pulse/native
-load-module module-suspend-on-idle timeout=2
-set-default-sink $sink
-EOF
-
-server_ready() { pactl info >/dev/null 2>&1 && pactl list short sinks 2>/dev/null | grep -q "$sink"; }
-
 start_pulseaudio() {
-    mkdir -m 700 -p "$work/runtime/pulse"
-    pulseaudio -n -F "$work/default.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-        --log-target=stderr >>"$work/pulseaudio.log" 2>&1 &
-    server=$!
+    local started=0
+    start_private_pulseaudio "$work" "$sink" || started=1
+    server=$pulseaudio_pid
     server_pids+=("$server")
-    within 30 server_ready || fail "PulseAudio did not start"
+    ((started == 0)) || fail "PulseAudio did not start"
 }
 
 start_pipewire() {
-    mkdir -m 700 -p "$work/runtime/pulse" "$work/pipewire"
+    mkdir -p "$work/pipewire"
     # WirePlumber will not run without a session bus: one of our own.
     dbus-daemon --session --nofork --address="unix:path=$work/runtime/bus" >>"$work/dbus.log" 2>&1 &
     server_pids+=($!)
