@@ -13,8 +13,9 @@ use_private_pulseaudio() {
 
 # Starts the server of folder $1 with the null sink $2 (its log in
 # $1/pulseaudio.log) and sets pulseaudio_pid; fails unless it answers within
-# 30 s. Call use_private_pulseaudio first.
+# 30 s.
 start_private_pulseaudio() {
+    mkdir -m 700 -p "$1/runtime/pulse" "$1/home"
     cat >"$1/default.pa" <<END
 load-module module-null-sink sink_name=$2
 load-module module-native-protocol-unix auth-anonymous=1 socket=$1/runtime/pulse/native
@@ -27,7 +28,7 @@ END
     pulseaudio_pid=$!
     local tries
     for ((tries = 0; tries < 300; ++tries)); do
-        pactl list short sinks 2>/dev/null | grep -q "$2" && return 0
+        PULSE_SERVER=unix:$1/runtime/pulse/native pactl list short sinks 2>/dev/null | grep -q "$2" && return 0
         kill -0 "$pulseaudio_pid" 2>/dev/null || return 1
         sleep 0.1
     done
