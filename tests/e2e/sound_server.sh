@@ -17,6 +17,10 @@ bin=$1
 kind=$2
 work=$(mktemp -d /tmp/ternavik-sound.XXXXXX)
 sink=ternavik_test
+# How long ending may take beyond the farewell waits; a sanitizer build
+# checks for leaks as it ends, which on a busy machine takes a while.
+end_allowance=3000
+if ldd "$bin" | grep -q libasan; then end_allowance=6000; fi
 pids=()
 server_pids=()
 log=/dev/null
@@ -193,7 +197,7 @@ within 30 no_stream_and_suspended ||
 echo "no stream and sink suspended $(($(now_ms) - cue_heard)) ms after the start cue was heard"
 
 if [[ $kind == pipewire ]]; then
-    leave 3000
+    leave "$end_allowance"
     echo "ok: PipeWire"
     exit 0
 fi
@@ -211,7 +215,7 @@ echo "heard after a restart of the server"
 
 # The farewell is heard, and the program ends in time.
 record farewell
-leave 3000
+leave "$end_allowance"
 expect_heard farewell 5 "no farewell heard"
 
 # 4. A server that starts after the program.
@@ -241,5 +245,5 @@ xdotool key 5 Return 9 9 9 Return 1 Return
 xdotool key F2
 range_twenty() { [[ $(window_name) == *"20-as számkör"* ]]; }
 within 5 range_twenty || fail "keys not handled with the server stopped: title '$(window_name)'"
-leave 3000
+leave "$end_allowance"
 echo "ok: PulseAudio"
