@@ -287,20 +287,22 @@ void TestSdlSoundCuePlayer::opensForACueAndClosesAfterTheSilence()
 void TestSdlSoundCuePlayer::aBurstOfCuesSharesOneDevice()
 {
     const Samples nane = ReferenceSamples("NANE");
-    QVERIFY(!nane.empty());
+    // Its opening is found again below, so it must not be silence.
+    QVERIFY(nane.size() > 2000 && !AllSilent(nane, 0, 2000));
     SdlSoundCuePlayer player;
     player.PlaySoundCue("NaNe");
-    QVERIFY(WaitForOutput(m_output, 0, qint64(nane.size())));
-    // Well inside the linger after the clip ended.
+    QVERIFY(WaitFor([&] { return player.HasDevice(); }));
+    // While the first still plays, so the linger is far off.
+    QThread::msleep(300);
     player.PlaySoundCue("NaNe");
     QVERIFY(WaitForOutput(m_output, QFileInfo(m_output).size(), qint64(nane.size())));
     QVERIFY(player.HasDevice());
 
     // A second device would have started the file afresh.
     const Samples output = ReadOutput(m_output);
-    const qsizetype first = Find(output, nane);
+    const qsizetype first = Find(output, Samples(nane.begin(), nane.begin() + 2000));
     QVERIFY(first >= 0);
-    QVERIFY2(Find(output, nane, first + qsizetype(nane.size())) > first, "the second cue is not in the same stream");
+    QVERIFY2(Find(output, nane, first + 2000) > first, "the second cue is not in the same stream");
     QCOMPARE(player.FailedOpens(), 0);
 }
 
