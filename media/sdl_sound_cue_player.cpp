@@ -6,23 +6,14 @@
 
 #include <SDL.h>
 
-#include <chrono>
-
-namespace {
-
-// How long the player waits for its thread when it goes: closing a device
-// takes a few milliseconds, stopping SDL's device watch up to 100 ms.
-constexpr std::chrono::milliseconds kLeaveLimit{500};
-
-} // namespace
-
 struct SdlSoundCuePlayer::Shared {
     CueMailbox mailbox;
     SoundWorker worker;
 };
 
-SdlSoundCuePlayer::SdlSoundCuePlayer()
-    : m_shared(std::make_shared<Shared>())
+SdlSoundCuePlayer::SdlSoundCuePlayer(std::chrono::milliseconds leaveLimit)
+    : m_leaveLimit(leaveLimit)
+    , m_shared(std::make_shared<Shared>())
 {
     // Set once here, before the thread reads them: SDL's hints have no lock.
     // SDL would otherwise catch SIGINT and SIGTERM, and the program must
@@ -56,7 +47,7 @@ SdlSoundCuePlayer::~SdlSoundCuePlayer()
     m_shared->mailbox.Stop();
     if (m_thread == nullptr)
         return;
-    if (m_shared->mailbox.WaitUntilLeft(kLeaveLimit))
+    if (m_shared->mailbox.WaitUntilLeft(m_leaveLimit))
         SDL_WaitThread(m_thread, nullptr);
     else
         SDL_DetachThread(m_thread);

@@ -2,6 +2,7 @@
 
 #include "sound_cue_player.h"
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -18,9 +19,14 @@ struct SDL_Thread;
 // other thread that might hold a lock the child needs.
 class SdlSoundCuePlayer final : public SoundCuePlayer {
 public:
-    SdlSoundCuePlayer();
-    // Waits for the player's thread only briefly: one stuck on a hung sound
-    // server is left behind, so the program can still end.
+    // How long going waits for the player's thread by default: closing a
+    // device takes a few milliseconds, stopping SDL's device watch up to
+    // 100 ms.
+    static constexpr std::chrono::milliseconds kLeaveLimit{500};
+
+    explicit SdlSoundCuePlayer(std::chrono::milliseconds leaveLimit = kLeaveLimit);
+    // Waits for the player's thread at most the leave limit: one stuck on a
+    // hung sound server is left behind, so the program can still end.
     ~SdlSoundCuePlayer() override;
     SdlSoundCuePlayer(const SdlSoundCuePlayer&) = delete;
     SdlSoundCuePlayer& operator=(const SdlSoundCuePlayer&) = delete;
@@ -36,6 +42,7 @@ private:
     // Shared with the thread, which may outlive the player.
     struct Shared;
 
+    std::chrono::milliseconds m_leaveLimit;
     std::shared_ptr<Shared> m_shared;
     SDL_Thread* m_thread = nullptr;
 };

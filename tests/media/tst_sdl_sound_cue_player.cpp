@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -65,6 +66,10 @@ bool WaitForOutput(const QString& path, qint64 fromBytes, qint64 samples)
     }
     return true;
 }
+
+// Each player waits for its thread to the end, however busy the machine:
+// a thread left behind would start and stop SDL's audio under the next one.
+constexpr std::chrono::milliseconds kWaitForThread{60000};
 
 // Polls `condition` until it holds, for at most `limitMs`.
 template <typename Condition>
@@ -152,7 +157,7 @@ void TestSdlSoundCuePlayer::outputHoldsExactlyTheClip()
     const Samples clip = ReferenceSamples(name.toStdString());
     QVERIFY(clip.size() > 10000);
     {
-        SdlSoundCuePlayer player;
+        SdlSoundCuePlayer player(kWaitForThread);
         player.PlaySoundCue(name.toStdString());
         QVERIFY(WaitForOutput(m_output, 0, qint64(clip.size())));
     }
@@ -171,7 +176,7 @@ void TestSdlSoundCuePlayer::secondCueCutsTheFirstShort()
     const Samples second = ReferenceSamples("NANE");
     QVERIFY(!first.empty() && !second.empty());
     {
-        SdlSoundCuePlayer player;
+        SdlSoundCuePlayer player(kWaitForThread);
         player.PlaySoundCue("NeBogdossMar");
         QVERIFY(WaitFor([&] { return player.HasDevice(); }));
         // The callback plays in real time, so 400 ms cannot finish a 1.09 s clip.
@@ -206,7 +211,7 @@ void TestSdlSoundCuePlayer::leavesTerminationSignalsAlone()
     struct sigaction term {};
     struct sigaction interrupt {};
     {
-        SdlSoundCuePlayer player;
+        SdlSoundCuePlayer player(kWaitForThread);
         player.PlaySoundCue("NaNe");
         // SDL's audio is started by then.
         QVERIFY(WaitFor([&] { return player.HasDevice(); }));
@@ -237,7 +242,7 @@ void TestSdlSoundCuePlayer::staysSilentWithoutADevice()
 
     QElapsedTimer timer;
     {
-        SdlSoundCuePlayer player;
+        SdlSoundCuePlayer player(kWaitForThread);
         player.PlaySoundCue("Indulok");
         player.PlaySoundCue("NaNe");
         QVERIFY(WaitFor([&] { return player.FailedOpens() > 0; }));
@@ -256,7 +261,7 @@ void TestSdlSoundCuePlayer::opensForACueAndClosesAfterTheSilence()
     const Samples nane = ReferenceSamples("NANE");
     const Samples indulok = ReferenceSamples("INDULOK");
     QVERIFY(!nane.empty() && !indulok.empty());
-    SdlSoundCuePlayer player;
+    SdlSoundCuePlayer player(kWaitForThread);
     // No stream before the first cue.
     QThread::msleep(300);
     QVERIFY(!player.HasDevice());
@@ -289,7 +294,7 @@ void TestSdlSoundCuePlayer::aBurstOfCuesSharesOneDevice()
     const Samples nane = ReferenceSamples("NANE");
     // Its opening is found again below, so it must not be silence.
     QVERIFY(nane.size() > 2000 && !AllSilent(nane, 0, 2000));
-    SdlSoundCuePlayer player;
+    SdlSoundCuePlayer player(kWaitForThread);
     player.PlaySoundCue("NaNe");
     QVERIFY(WaitFor([&] { return player.HasDevice(); }));
     // While the first still plays, so the linger is far off.
@@ -314,7 +319,7 @@ void TestSdlSoundCuePlayer::failedOpensAreRetriedButNotAtEveryCue()
     const QString output = later + QStringLiteral("/out.raw");
     qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
 
-    SdlSoundCuePlayer player;
+    SdlSoundCuePlayer player(kWaitForThread);
     // Twenty wrong answers in a second while nothing can open: the waits
     // between tries (0.5 s, then 1 s) allow two at most.
     for (int cue = 0; cue < 20; ++cue) {
