@@ -6,10 +6,11 @@
 
 int main(int argc, char* argv[])
 {
+    // Before the application: the player must start before Qt's threads do.
+    SdlSoundCuePlayer sounds;
     QApplication application(argc, argv);
     // Lets the desktop find the menu entry's icon and name for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral(TERNAVIK_APP_ID));
-    SdlSoundCuePlayer sounds;
     TForm1 form1(sounds);
     form1.show();
     return application.exec();

@@ -11,12 +11,12 @@
 
 int main(int argc, char* argv[])
 {
+    SdlSoundCuePlayer sounds;
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    SdlSoundCuePlayer sounds;
     TForm1 form1(sounds);
     form1.show();
     QApplication::processEvents();

@@ -7,6 +7,9 @@
 #   BIN_DIR holds the bench programs. Settings from the environment:
 #   BENCH_IDLE_SECONDS  idle CPU window (60)      BENCH_STARTUP_RUNS (9)
 #   BENCH_LATENCY_RUNS  runs of 1,000 answers (5) BENCH_SCALE_ANSWERS (100000)
+#   BENCH_CUE_RUNS      cold and warm cues (20)
+# Sound servers are the benchmark's own (PulseAudio with a null sink); the
+# figures without one point the program at a folder where none runs.
 set -euo pipefail
 
 bin=$1 out=$2 ternavik=$3
@@ -14,6 +17,7 @@ idle_seconds=${BENCH_IDLE_SECONDS:-60}
 startup_runs=${BENCH_STARTUP_RUNS:-9}
 latency_runs=${BENCH_LATENCY_RUNS:-5}
 scale_answers=${BENCH_SCALE_ANSWERS:-100000}
+cue_runs=${BENCH_CUE_RUNS:-20}
 
 # Everything that needs a display shares one X server with a black root
 # window, so no stray pixel looks like a painted frame.
@@ -24,11 +28,29 @@ export QT_QPA_PLATFORM=xcb
 mkdir -p "$out"
 work=$(mktemp -d)
 pids=()
+servers=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}" "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+source "$(dirname "$0")/../tests/e2e/private_pulseaudio.sh"
+# Runs "$@" as a client of the server of folder $1 (which may have none), in
+# place of the shell: call it in a subshell or in the background.
+sound_client() { use_private_pulseaudio "$1"; shift; exec "$@"; }
+# Without a server unless one is asked for.
+use_private_pulseaudio "$work/no-server"
+sink=ternavik_bench
+# Starts a server of our own in folder $1; sets pulseaudio_pid.
+start_server() {
+    local started=0
+    start_private_pulseaudio "$1" "$sink" || started=1
+    servers+=("$pulseaudio_pid")
+    ((started == 0)) || { cat "$1/pulseaudio.log" >&2; exit 1; }
+}
+start_server "$work/server"
+server=$pulseaudio_pid
 
 # Reads numbers, one a line; prints "median (min–max)" with $1 decimals.
 spread() {
@@ -70,6 +92,13 @@ row "Start-up of the bare window with a text, ms" "$(field bare_text 3 | spread)
 row "Start-up, program ÷ bare window" "$(spread 2 <"$work/startup_ratio")" "≤ 1.25" "$(judge "$ratio" 1.25)"
 row "Start-up, program ÷ bare window with a text" "$(spread 2 <"$work/startup_text_ratio")" "" ""
 extra=$(median <"$work/memory_extra")
+(sound_client "$work/server" "$bin/startup_probe" "$startup_runs" "$ternavik" "$bin/bare_window") \
+    >"$work/startup_server" 2>"$work/startup.err" || { cat "$work/startup.err" >&2; exit 1; }
+with_server() { awk -v k="$1" -v f="$2" '$1 == k { print $f }' "$work/startup_server"; }
+paste <(with_server ternavik 3) <(with_server bare 3) | awk '{ print $1 / $2 }' >"$work/startup_server_ratio"
+row "Start-up with a sound server, ms" "$(with_server ternavik 3 | spread)" "" ""
+row "Start-up with a sound server ÷ bare window" "$(spread 2 <"$work/startup_server_ratio")" "≤ 1.25" \
+    "$(judge "$(median <"$work/startup_server_ratio")" 1.25)"
 row "Resident after start, MiB" "$(field ternavik 5 | awk '{ print $1 / 1024 }' | spread)" "" ""
 row "Resident, bare window, MiB" "$(field bare 5 | awk '{ print $1 / 1024 }' | spread)" "" ""
 row "Resident, bare window with a text, MiB" "$(field bare_text 5 | awk '{ print $1 / 1024 }' | spread)" "" ""
@@ -114,14 +143,27 @@ for copy in 1 2 3; do "$ternavik" >/dev/null 2>&1 & pids+=($!); done
 # The floor for a title that moves ten times a second, as long as the program's.
 title="Ternavik - összeadás és kivonás gyakorlása, írta a Ternavik csapata -  10-es számkör - "
 "$bin/bare_window" 788 334 "$title" --scroll >/dev/null 2>&1 & scrolling=$!; pids+=("$scrolling")
+# One more copy plays its start cue at the server; it is measured once
+# its stream is gone, against a second server that no client uses.
+start_server "$work/idle-server"
+idle_server=$pulseaudio_pid
+sound_client "$work/server" "$ternavik" >/dev/null 2>&1 & with_sound=$!; pids+=("$with_sound")
+streams() { (sound_client "$work/server" pactl list short sink-inputs); }
+stream_seen=0
+for _ in $(seq 100); do [[ -n $(streams) ]] && { stream_seen=1; break; }; sleep 0.1; done
+((stream_seen)) || { echo "the start cue made no stream" >&2; exit 1; }
+for _ in $(seq 200); do [[ -z $(streams) ]] && break; sleep 0.1; done
 sleep 3
 declare -A before
-for pid in "${pids[@]}"; do before[$pid]=$(cpu_ns "$pid"); done
+for pid in "${pids[@]}" "$server" "$idle_server"; do before[$pid]=$(cpu_ns "$pid"); done
 sleep "$idle_seconds"
 share() { awk -v a="$(cpu_ns "$1")" -v b="${before[$1]}" -v s="$idle_seconds" 'BEGIN { print 100 * (a - b) / 1e9 / s }'; }
 for pid in "${pids[@]:0:3}"; do share "$pid"; done >"$work/idle"
 bare_share=$(share "$bare")
 scrolling_share=$(share "$scrolling")
+with_sound_share=$(share "$with_sound")
+server_share=$(share "$server")
+idle_server_share=$(share "$idle_server")
 for pid in "${pids[@]}"; do kill "$pid"; done
 pids=()
 idle=$(median <"$work/idle")
@@ -129,6 +171,21 @@ row "CPU share idle over ${idle_seconds} s, % of a core" "$(spread 3 <"$work/idl
 row "CPU share idle, bare window, %" "$(printf '%.3f' "$bare_share")" "" ""
 row "CPU share idle, bare window scrolling a title, %" "$(printf '%.3f' "$scrolling_share")" "" ""
 row "CPU share idle, program ÷ bare scrolling title" "$(awk -v a="$idle" -v b="$scrolling_share" 'BEGIN { printf "%.2f", a / b }')" "" ""
+row "CPU share idle with a sound server, after its cue, %" "$(printf '%.3f' "$with_sound_share")" "" ""
+row "CPU share idle, with a server ÷ without" "$(awk -v a="$with_sound_share" -v b="$idle" 'BEGIN { printf "%.2f", a / b }')" "≤ 1.05" \
+    "$(judge "$with_sound_share" "$(awk -v b="$idle" 'BEGIN { print 1.05 * b }')")"
+row "CPU share idle, that sound server, %" "$(printf '%.3f' "$server_share")" "" ""
+row "CPU share idle, sound server with no client, %" "$(printf '%.3f' "$idle_server_share")" "" ""
+
+# Cue latency at the sink, from PlaySoundCue to the first loud sample.
+if [[ -x $bin/cue_latency ]]; then
+    (sound_client "$work/server" "$bin/cue_latency" "$cue_runs" "$sink.monitor") >"$work/cues" 2>/dev/null
+    cue() { awk -v k="$1" -v f="$2" '{ for (i = 1; i < NF; ++i) if ($i == k) { print $(i + f) / 1000; exit } }' "$work/cues"; }
+    row "Cue latency cold (device closed), p50 / p95, ms" "$(cue cold 2) / $(cue cold 4)" "p95 ≤ 60" "$(judge "$(cue cold 4)" 60)"
+    row "Cue latency warm (device lingering), p50 / p95, ms" "$(cue warm 2) / $(cue warm 4)" "" ""
+else
+    row "Cue latency" "skipped: cue_latency not built (libpulse-simple missing)" "" ""
+fi
 
 # 4: scale, one long run in-process on the offscreen platform.
 QT_QPA_PLATFORM=offscreen "$bin/answer_scale" "$scale_answers" 2>/dev/null >"$work/scale"

@@ -1,81 +1,71 @@
 #include "sdl_sound_cue_player.h"
 
-#include "clip_decoder.h"
+#include "cue_mailbox.h"
 #include "sound_clips.h"
+#include "sound_worker.h"
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cstring>
+struct SdlSoundCuePlayer::Shared {
+    CueMailbox mailbox;
+    SoundWorker worker;
+};
 
-SdlSoundCuePlayer::SdlSoundCuePlayer()
+SdlSoundCuePlayer::SdlSoundCuePlayer(std::chrono::milliseconds leaveLimit)
+    : m_leaveLimit(leaveLimit)
+    , m_shared(std::make_shared<Shared>())
 {
+    // Set once here, before the thread reads them: SDL's hints have no lock.
     // SDL would otherwise catch SIGINT and SIGTERM, and the program must
     // still end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Ternavik");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
+    // One stream plays several cues in a row, so it takes the program's name
+    // rather than a cue's.
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Ternavik");
+    // Joins the session bus, which every later start of SDL's audio reuses.
+    SDL_Init(0);
 
-    SDL_AudioSpec wanted{};
-    wanted.freq = kClipSampleRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = 512;  // about 23 ms: how quickly a new cue cuts in
-    wanted.callback = FillBuffer;
-    wanted.userdata = &m_playback;
-    // No changes allowed: SDL converts to what the hardware takes by itself.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (m_device == 0) {
-        // With nothing to play on, SDL's watch for new devices would go on
-        // waking the program ten times a second. Stopping it waits for its
-        // next wake, up to 100 ms, so that wait is kept off the start-up.
-        m_shutdown = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
-        return;
-    }
-
-    for (const std::string_view name : kSoundClipNames) {
-        std::vector<std::int16_t> samples = DecodeClip(SoundClipBytes(name));
-        if (!samples.empty())
-            m_clips.push_back({name, std::move(samples)});
-    }
-    SDL_PauseAudioDevice(m_device, 0);
+    // An SDL thread rather than std::thread: SDL frees what it keeps for a
+    // thread only for threads of its own.
+    auto* handed = new std::shared_ptr<Shared>(m_shared);
+    m_thread = SDL_CreateThread(
+        [](void* data) {
+            const std::shared_ptr<Shared> shared = std::move(*static_cast<std::shared_ptr<Shared>*>(data));
+            delete static_cast<std::shared_ptr<Shared>*>(data);
+            shared->worker.Run(shared->mailbox);
+            shared->mailbox.MarkLeft();
+            return 0;
+        },
+        "ternavik-sound", handed);
+    if (m_thread == nullptr)
+        delete handed;
 }
 
 SdlSoundCuePlayer::~SdlSoundCuePlayer()
 {
-    if (m_shutdown.joinable())
-        m_shutdown.join();
-    if (m_device == 0)
+    m_shared->mailbox.Stop();
+    if (m_thread == nullptr)
         return;
-    SDL_CloseAudioDevice(m_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_shared->mailbox.WaitUntilLeft(m_leaveLimit))
+        SDL_WaitThread(m_thread, nullptr);
+    else
+        SDL_DetachThread(m_thread);
 }
 
 void SdlSoundCuePlayer::PlaySoundCue(std::string_view name)
 {
-    if (m_device == 0)
-        return;
-    const auto clip = std::ranges::find(m_clips, SoundClipName(name), &Clip::name);
-    if (clip == m_clips.end())
-        return;
-    SDL_LockAudioDevice(m_device);
-    m_playback = {&clip->samples, 0};
-    SDL_UnlockAudioDevice(m_device);
+    const std::string_view clip = SoundClipName(name);
+    if (!clip.empty())
+        m_shared->mailbox.Post(clip);
 }
 
-void SdlSoundCuePlayer::FillBuffer(void* userdata, std::uint8_t* stream, int length)
+bool SdlSoundCuePlayer::HasDevice() const
 {
-    auto& playback = *static_cast<Playback*>(userdata);
-    const std::size_t wanted = static_cast<std::size_t>(length) / sizeof(std::int16_t);
-    std::size_t copied = 0;
-    if (playback.clip != nullptr) {
-        copied = std::min(wanted, playback.clip->size() - playback.position);
-        std::memcpy(stream, playback.clip->data() + playback.position, copied * sizeof(std::int16_t));
-        playback.position += copied;
-        if (playback.position == playback.clip->size())
-            playback.clip = nullptr;
-    }
-    // Signed 16-bit silence is all zero bytes.
-    std::memset(stream + copied * sizeof(std::int16_t), 0, static_cast<std::size_t>(length) - copied * sizeof(std::int16_t));
+    return m_shared->worker.HasDevice();
+}
+
+int SdlSoundCuePlayer::FailedOpens() const
+{
+    return m_shared->worker.FailedOpens();
 }

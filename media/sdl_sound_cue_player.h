@@ -2,48 +2,47 @@
 
 #include "sound_cue_player.h"
 
-#include <cstddef>
-#include <cstdint>
+#include <chrono>
+#include <memory>
 #include <string_view>
-#include <thread>
-#include <vector>
 
-// Plays the embedded clips through SDL2's audio subsystem (no SDL video).
-// All clips are decoded once, when the player is made, and the device
-// callback copies from them, so a clip stays alive while it plays. Without a
-// sound device (or with an SDL driver that will not open) the player stays
-// silent and leaves SDL's audio shut down.
+struct SDL_Thread;
+
+// Plays the embedded clips through SDL2's audio on a thread of the player's
+// own, so a cue never waits for SDL or a sound server: the device opens when
+// a cue comes and closes after a short silence, and a cue that finds no
+// device tries afresh. Without a sound device the player stays silent.
+//
+// Make it before the toolkit starts threads of its own (before
+// QApplication): SDL joins the D-Bus session bus here, and where there is no
+// bus yet that forks a launcher, which is only safe while the process has no
+// other thread that might hold a lock the child needs.
 class SdlSoundCuePlayer final : public SoundCuePlayer {
 public:
-    SdlSoundCuePlayer();
+    // How long going waits for the player's thread by default: closing a
+    // device takes a few milliseconds, stopping SDL's device watch up to
+    // 100 ms.
+    static constexpr std::chrono::milliseconds kLeaveLimit{500};
+
+    explicit SdlSoundCuePlayer(std::chrono::milliseconds leaveLimit = kLeaveLimit);
+    // Waits for the player's thread at most the leave limit: one stuck on a
+    // hung sound server is left behind, so the program can still end.
     ~SdlSoundCuePlayer() override;
     SdlSoundCuePlayer(const SdlSoundCuePlayer&) = delete;
     SdlSoundCuePlayer& operator=(const SdlSoundCuePlayer&) = delete;
 
     void PlaySoundCue(std::string_view name) override;
 
-    // False when no device opened and every cue is dropped.
-    bool HasDevice() const { return m_device != 0; }
+    // True while a device is open.
+    bool HasDevice() const;
+    // Opens that failed so far.
+    int FailedOpens() const;
 
 private:
-    struct Clip {
-        std::string_view name;
-        std::vector<std::int16_t> samples;
-    };
+    // Shared with the thread, which may outlive the player.
+    struct Shared;
 
-    // What the device callback reads; touched outside the callback only
-    // under the device lock.
-    struct Playback {
-        const std::vector<std::int16_t>* clip = nullptr;  // null: silence
-        std::size_t position = 0;                          // samples played
-    };
-
-    // The device callback, on SDL's audio thread.
-    static void FillBuffer(void* playback, std::uint8_t* stream, int length);
-
-    std::uint32_t m_device = 0;
-    // Shuts SDL's audio down again when no device opened.
-    std::thread m_shutdown;
-    std::vector<Clip> m_clips;
-    Playback m_playback;
+    std::chrono::milliseconds m_leaveLimit;
+    std::shared_ptr<Shared> m_shared;
+    SDL_Thread* m_thread = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "sound_clips.h"
 #include "wave_header.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -65,6 +67,24 @@ bool WaitForOutput(const QString& path, qint64 fromBytes, qint64 samples)
     return true;
 }
 
+// Each player waits for its thread to the end, however busy the machine:
+// a thread left behind would start and stop SDL's audio under the next one.
+constexpr std::chrono::milliseconds kWaitForThread{60000};
+
+// Polls `condition` until it holds, for at most `limitMs`.
+template <typename Condition>
+bool WaitFor(Condition condition, qint64 limitMs = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > limitMs)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
 qsizetype Find(const Samples& haystack, const Samples& needle, qsizetype from = 0)
 {
     const auto found = std::search(haystack.begin() + from, haystack.end(), needle.begin(), needle.end());
@@ -90,6 +110,9 @@ private slots:
     void leavesTerminationSignalsAlone();
     void staysSilentWithoutADevice_data();
     void staysSilentWithoutADevice();
+    void opensForACueAndClosesAfterTheSilence();
+    void aBurstOfCuesSharesOneDevice();
+    void failedOpensAreRetriedButNotAtEveryCue();
 
 private:
     QTemporaryDir m_dir;
@@ -134,11 +157,9 @@ void TestSdlSoundCuePlayer::outputHoldsExactlyTheClip()
     const Samples clip = ReferenceSamples(name.toStdString());
     QVERIFY(clip.size() > 10000);
     {
-        SdlSoundCuePlayer player;
-        QVERIFY(player.HasDevice());
-        const qint64 before = QFileInfo(m_output).size();
+        SdlSoundCuePlayer player(kWaitForThread);
         player.PlaySoundCue(name.toStdString());
-        QVERIFY(WaitForOutput(m_output, before, qint64(clip.size())));
+        QVERIFY(WaitForOutput(m_output, 0, qint64(clip.size())));
     }
     const Samples output = ReadOutput(m_output);
     const qsizetype start = Find(output, clip);
@@ -155,9 +176,9 @@ void TestSdlSoundCuePlayer::secondCueCutsTheFirstShort()
     const Samples second = ReferenceSamples("NANE");
     QVERIFY(!first.empty() && !second.empty());
     {
-        SdlSoundCuePlayer player;
-        QVERIFY(player.HasDevice());
+        SdlSoundCuePlayer player(kWaitForThread);
         player.PlaySoundCue("NeBogdossMar");
+        QVERIFY(WaitFor([&] { return player.HasDevice(); }));
         // The callback plays in real time, so 400 ms cannot finish a 1.09 s clip.
         QThread::msleep(400);
         const qint64 before = QFileInfo(m_output).size();
@@ -190,8 +211,10 @@ void TestSdlSoundCuePlayer::leavesTerminationSignalsAlone()
     struct sigaction term {};
     struct sigaction interrupt {};
     {
-        SdlSoundCuePlayer player;
-        QVERIFY(player.HasDevice());
+        SdlSoundCuePlayer player(kWaitForThread);
+        player.PlaySoundCue("NaNe");
+        // SDL's audio is started by then.
+        QVERIFY(WaitFor([&] { return player.HasDevice(); }));
         sigaction(SIGTERM, nullptr, &term);
         sigaction(SIGINT, nullptr, &interrupt);
     }
@@ -218,17 +241,106 @@ void TestSdlSoundCuePlayer::staysSilentWithoutADevice()
         qputenv("SDL_DISKAUDIOFILE", diskFile.toLocal8Bit());
 
     QElapsedTimer timer;
-    timer.start();
     {
-        SdlSoundCuePlayer player;
+        SdlSoundCuePlayer player(kWaitForThread);
         player.PlaySoundCue("Indulok");
         player.PlaySoundCue("NaNe");
+        QVERIFY(WaitFor([&] { return player.FailedOpens() > 0; }));
         QVERIFY(!player.HasDevice());
+        timer.start();
     }
-    QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), Uint32{0});
-    // Giving up takes a few milliseconds; the bound leaves room for a busy
-    // machine and still catches any retrying or waiting.
+    // Going waits for no device and leaves SDL's audio shut down. The bound
+    // leaves room for a busy machine and still catches a wait for the
+    // player's thread to give up.
     QVERIFY2(timer.elapsed() < 200, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), Uint32{0});
+}
+
+void TestSdlSoundCuePlayer::opensForACueAndClosesAfterTheSilence()
+{
+    const Samples nane = ReferenceSamples("NANE");
+    const Samples indulok = ReferenceSamples("INDULOK");
+    QVERIFY(!nane.empty() && !indulok.empty());
+    SdlSoundCuePlayer player(kWaitForThread);
+    // No stream before the first cue.
+    QThread::msleep(300);
+    QVERIFY(!player.HasDevice());
+    QVERIFY(!QFileInfo::exists(m_output));
+    QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), Uint32{0});
+
+    QElapsedTimer sinceCue;
+    sinceCue.start();
+    player.PlaySoundCue("NaNe");
+    QVERIFY(WaitFor([&] { return player.HasDevice(); }));
+    QVERIFY(WaitFor([&] { return !player.HasDevice(); }));
+    // The clip (1.03 s) plays out, then the device lingers about 1.5 s.
+    QVERIFY2(sinceCue.elapsed() >= 2300, qPrintable(QStringLiteral("closed after %1 ms").arg(sinceCue.elapsed())));
+    // Nothing of SDL's audio is left running.
+    QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), Uint32{0});
+    const Samples first = ReadOutput(m_output);
+    const qsizetype start = Find(first, nane);
+    QVERIFY2(start >= 0, "the clip did not play out before the device closed");
+    QVERIFY(AllSilent(first, start + qsizetype(nane.size()), qsizetype(first.size())));
+
+    // The next cue opens it again (the disk driver starts a new file).
+    player.PlaySoundCue("Indulok");
+    QVERIFY(WaitFor([&] { return player.HasDevice(); }));
+    QVERIFY(WaitForOutput(m_output, 0, qint64(indulok.size())));
+    QVERIFY(Find(ReadOutput(m_output), indulok) >= 0);
+}
+
+void TestSdlSoundCuePlayer::aBurstOfCuesSharesOneDevice()
+{
+    const Samples nane = ReferenceSamples("NANE");
+    // Its opening is found again below, so it must not be silence.
+    QVERIFY(nane.size() > 2000 && !AllSilent(nane, 0, 2000));
+    SdlSoundCuePlayer player(kWaitForThread);
+    player.PlaySoundCue("NaNe");
+    QVERIFY(WaitFor([&] { return player.HasDevice(); }));
+    // While the first still plays, so the linger is far off.
+    QThread::msleep(300);
+    player.PlaySoundCue("NaNe");
+    QVERIFY(WaitForOutput(m_output, QFileInfo(m_output).size(), qint64(nane.size())));
+    QVERIFY(player.HasDevice());
+
+    // A second device would have started the file afresh.
+    const Samples output = ReadOutput(m_output);
+    const qsizetype first = Find(output, Samples(nane.begin(), nane.begin() + 2000));
+    QVERIFY(first >= 0);
+    QVERIFY2(Find(output, nane, first + 2000) > first, "the second cue is not in the same stream");
+    QCOMPARE(player.FailedOpens(), 0);
+}
+
+void TestSdlSoundCuePlayer::failedOpensAreRetriedButNotAtEveryCue()
+{
+    const Samples nane = ReferenceSamples("NANE");
+    QVERIFY(!nane.empty());
+    const QString later = m_dir.filePath(QStringLiteral("later"));
+    const QString output = later + QStringLiteral("/out.raw");
+    qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+
+    SdlSoundCuePlayer player(kWaitForThread);
+    // Twenty wrong answers in a second while nothing can open: the waits
+    // between tries (0.5 s, then 1 s) allow two at most.
+    for (int cue = 0; cue < 20; ++cue) {
+        player.PlaySoundCue("NaNe");
+        QThread::msleep(50);
+    }
+    QVERIFY(WaitFor([&] { return player.FailedOpens() > 0; }));
+    QVERIFY2(player.FailedOpens() <= 2, qPrintable(QString::number(player.FailedOpens())));
+    QVERIFY(!player.HasDevice());
+
+    // The device can open now: a later cue finds it.
+    QVERIFY(QDir().mkpath(later));
+    QVERIFY(WaitFor(
+        [&] {
+            player.PlaySoundCue("NaNe");
+            QThread::msleep(100);
+            return player.HasDevice();
+        },
+        20000));
+    QVERIFY(WaitForOutput(output, 0, qint64(nane.size())));
+    QVERIFY(Find(ReadOutput(output), nane) >= 0);
 }
 
 QTEST_GUILESS_MAIN(TestSdlSoundCuePlayer)

@@ -1,0 +1,58 @@
+#include "cue_mailbox.h"
+
+#include <utility>
+
+void CueMailbox::Post(std::string_view cue)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_cue = cue;
+    }
+    m_posted.notify_one();
+}
+
+void CueMailbox::Stop()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_posted.notify_one();
+}
+
+void CueMailbox::Wait(std::optional<Clock::time_point> until)
+{
+    std::unique_lock lock(m_mutex);
+    const auto waiting = [this] { return m_stop || !m_cue.empty(); };
+    if (until)
+        m_posted.wait_until(lock, *until, waiting);
+    else
+        m_posted.wait(lock, waiting);
+}
+
+bool CueMailbox::StopAsked() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_stop;
+}
+
+std::string_view CueMailbox::TakeCue()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_cue, {});
+}
+
+void CueMailbox::MarkLeft()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_workerLeft = true;
+    }
+    m_left.notify_all();
+}
+
+bool CueMailbox::WaitUntilLeft(Clock::duration limit)
+{
+    std::unique_lock lock(m_mutex);
+    return m_left.wait_for(lock, limit, [this] { return m_workerLeft; });
+}

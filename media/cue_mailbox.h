@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+// What the window's thread hands the sound worker: the newest cue not yet
+// taken and whether to stop. Nothing queues: a cue replaces one the worker
+// has not taken yet. The worker in turn says when it has left, so the owner
+// can wait for it with a limit instead of for ever.
+class CueMailbox {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // `cue` must outlive the mailbox (the clip names are static).
+    void Post(std::string_view cue);
+    void Stop();
+
+    // Waits until a cue or the stop is waiting, or until `until` has passed
+    // (for ever without it).
+    void Wait(std::optional<Clock::time_point> until);
+    bool StopAsked() const;
+    // The newest cue posted and not yet taken; empty when there is none.
+    std::string_view TakeCue();
+
+    // Called by the worker as its very last step.
+    void MarkLeft();
+    // True when the worker left within `limit`.
+    bool WaitUntilLeft(Clock::duration limit);
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_posted;
+    std::condition_variable m_left;
+    std::string_view m_cue;
+    bool m_stop = false;
+    bool m_workerLeft = false;
+};

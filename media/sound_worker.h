@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cue_mailbox.h"
+#include "sdl_sound_output.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// The sound player's own thread of work: takes cues from the mailbox, opens
+// the device when a cue comes, plays it and closes the device again once it
+// has been silent for a short while. A cue that finds no open device tries
+// the current default device afresh, but not sooner than a wait that grows
+// with each failed open.
+class SoundWorker {
+public:
+    using Clock = CueMailbox::Clock;
+
+    // Silence after a cue before the device closes: a burst of wrong answers
+    // reuses one stream.
+    static constexpr Clock::duration kLinger = std::chrono::milliseconds(1500);
+    // The wait after the first failed open; it doubles with each further
+    // failure up to the longest.
+    static constexpr Clock::duration kFirstRetryWait = std::chrono::milliseconds(500);
+    static constexpr Clock::duration kLongestRetryWait = std::chrono::seconds(8);
+
+    // Returns when the mailbox asks it to stop, with the device closed.
+    void Run(CueMailbox& mailbox);
+
+    bool HasDevice() const { return m_hasDevice; }
+    int FailedOpens() const { return m_failedOpens; }
+
+private:
+    void Play(std::string_view cue, CueMailbox& mailbox);
+    // Opens the device unless the last failure was too recent.
+    bool OpenDevice();
+    void CloseDevice();
+    // The decoded clip of that resource name (one of kSoundClipNames); null
+    // when it does not decode.
+    const std::vector<std::int16_t>* DecodedClip(std::string_view name);
+
+    SdlSoundOutput m_output;
+    // Decoded on first use, so clips never played are never decoded. A map,
+    // since the device reads a clip by its address.
+    std::map<std::string_view, std::vector<std::int16_t>> m_clips;
+    // When the device closes unless another cue comes; empty while closed.
+    std::optional<Clock::time_point> m_closeAt;
+    Clock::time_point m_retryAt;
+    Clock::duration m_retryWait = kFirstRetryWait;
+    std::atomic<bool> m_hasDevice = false;
+    std::atomic<int> m_failedOpens = 0;
+};

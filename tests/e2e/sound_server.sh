@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# The real binary against a real sound server of this test's own, in an X
+# server of its own: what reaches the server's null sink is recorded from its
+# monitor and checked for sound.
+# Usage: sound_server.sh PATH_TO_TERNAVIK pulseaudio|pipewire
+#   pulseaudio: the start cue is heard; the stream goes and the sink suspends
+#     after the last cue; a server killed and started again under the
+#     running program, and one started after the program, are heard at the
+#     next wrong answer; with the server stopped (SIGSTOP) the window comes at
+#     once, answers are judged and the program still ends in time.
+#   pipewire: the first two checks, on PipeWire with its PulseAudio server.
+# Every server it talks to is its own: private runtime folder and sockets,
+# and no session bus but one it starts for PipeWire.
+set -euo pipefail
+
+bin=$1
+kind=$2
+work=$(mktemp -d /tmp/ternavik-sound.XXXXXX)
+sink=ternavik_test
+# How long ending may take beyond the farewell waits; a sanitizer build
+# checks for leaks as it ends, which on a busy machine takes a while.
+end_allowance=3000
+if ldd "$bin" | grep -q libasan; then end_allowance=6000; fi
+pids=()
+server_pids=()
+log=/dev/null
+
+fail() {
+    echo "FAIL: $*" >&2
+    for f in "$work"/*.log; do echo "--- $f:" >&2; tail -n 40 "$f" >&2; done
+    exit 1
+}
+now_ms() { date +%s%3N; }
+cleanup() {
+    for pid in "${server_pids[@]}"; do kill -CONT "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}" "${server_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls "$@" every 0.1 s until it succeeds or $limit seconds pass.
+within() {
+    local limit=$1 deadline
+    shift
+    deadline=$(($(now_ms) + limit * 1000))
+    until "$@"; do
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- The X server, on a display it picks itself.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+display_written() { [[ -s $work/display ]]; }
+within 30 display_written || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# --- Where clients find the sound server: only ours, never started for them.
+source "$(dirname "$0")/private_pulseaudio.sh"
+use_private_pulseaudio "$work"
+export HOME=$work/home
+# No bus: nothing here may reach a session bus that is not the test's own.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-bus
+unset SDL_AUDIODRIVER PIPEWIRE_REMOTE
+
+start_pulseaudio() {
+    local started=0
+    start_private_pulseaudio "$work" "$sink" || started=1
+    server=$pulseaudio_pid
+    server_pids+=("$server")
+    ((started == 0)) || fail "PulseAudio did not start"
+}
+
+start_pipewire() {
+    mkdir -p "$work/pipewire"
+    # WirePlumber will not run without a session bus: one of our own.
+    dbus-daemon --session --nofork --address="unix:path=$work/runtime/bus" >>"$work/dbus.log" 2>&1 &
+    server_pids+=($!)
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/runtime/bus
+    bus_up() { [[ -S $work/runtime/bus ]]; }
+    within 30 bus_up || fail "dbus-daemon did not start"
+    # PipeWire's own configuration, with its PulseAudio server on our socket
+    # and a null sink that suspends after 2 s.
+    export PIPEWIRE_CONFIG_DIR=$work/pipewire
+    cp /usr/share/pipewire/pipewire.conf /usr/share/pipewire/pipewire-pulse.conf "$work/pipewire/"
+    mkdir -p "$work/pipewire/pipewire.conf.d" "$work/pipewire/pipewire-pulse.conf.d"
+    cat >"$work/pipewire/pipewire.conf.d/null-sink.conf" <<EOF
+context.objects = [
+    { factory = adapter
+      args = { factory.name = support.null-audio-sink node.name = $sink media.class = Audio/Sink
+               audio.position = [ FL FR ] session.suspend-timeout-seconds = 2 } }
+]
+EOF
+    cat >"$work/pipewire/pipewire-pulse.conf.d/socket.conf" <<EOF
+pulse.properties = { server.address = [ "unix:$work/runtime/pulse/native" ] }
+EOF
+    pipewire >>"$work/pipewire.log" 2>&1 &
+    server_pids+=($!)
+    pipewire_up() { [[ -S $work/runtime/pipewire-0 ]]; }
+    within 30 pipewire_up || fail "PipeWire did not start"
+    wireplumber >>"$work/wireplumber.log" 2>&1 &
+    server_pids+=($!)
+    pipewire-pulse >>"$work/pipewire-pulse.log" 2>&1 &
+    server=$!
+    server_pids+=("$server")
+    # Ready once WirePlumber made our sink the default.
+    default_sink() { pactl info 2>/dev/null | grep -qx "Default Sink: $sink"; }
+    within 30 default_sink || fail "PipeWire's PulseAudio server did not start with our sink"
+}
+
+# --- Sound at the sink, recorded from its monitor. Recording keeps the sink
+# awake, so it runs only while a cue is awaited.
+record() {
+    : >"$work/$1.raw"
+    parec -d "$sink.monitor" --format=s16le --rate=22050 --channels=1 --raw --latency-msec=50 \
+        >"$work/$1.raw" 2>>"$work/parec.log" &
+    recorder=$!
+    pids+=("$recorder")
+    # The recording is on once the server lists it.
+    recording() { [[ -n $(pactl list short source-outputs 2>/dev/null) ]]; }
+    within 10 recording || fail "parec did not start"
+}
+stop_recording() { kill "$recorder" 2>/dev/null || true; wait "$recorder" 2>/dev/null || true; }
+# Loud samples in the recording $1 (speech peaks far above 1000 of 32767).
+loud_samples() { od -An -v -t d2 -w2 "$work/$1.raw" | awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }'; }
+heard() { (($(loud_samples "$1") > 2000)); }
+expect_heard() {
+    within "$2" heard "$1" || fail "$3 (loud samples: $(loud_samples "$1"))"
+    stop_recording
+}
+
+# --- The program.
+start_program() {
+    log=$work/program-$1.log
+    launched=$(now_ms)
+    "$bin" >"$log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+}
+mapped() { wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [[ -n $wid ]]; }
+wait_for_window() {
+    within 30 mapped || fail "no window mapped"
+    window_ms=$(($(now_ms) - launched))
+}
+window_name() { xprop -id "$wid" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+wrong_answer() { xdotool key 9 9 9 Return; }
+exit_question_shown() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null || true)
+    [[ -n $focus && $focus != "$wid" ]] && xprop -id "$focus" _NET_WM_NAME 2>/dev/null | grep -q "Megerősítés"
+}
+# Ctrl+F10 and Enter; the program must end with status 0 within the two
+# farewell waits (3.8 s) and $1 ms more.
+leave() {
+    local start status=0 elapsed
+    xdotool key ctrl+F10
+    within 10 exit_question_shown || fail "no exit question"
+    start=$(now_ms)
+    xdotool key Return
+    wait "$pid" || status=$?
+    elapsed=$(($(now_ms) - start))
+    ((status == 0)) || fail "exit status $status"
+    ((elapsed >= 3800)) || fail "ended after $elapsed ms, want at least 3800"
+    ((elapsed <= 3800 + $1)) || fail "took $elapsed ms to end, want at most $((3800 + $1))"
+    echo "ended in $elapsed ms"
+}
+
+stream_names_ok=0
+names_seen() {
+    pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Ternavik"' &&
+        pactl list sink-inputs 2>/dev/null | grep -q 'media.name = "Ternavik"' && stream_names_ok=1
+    return 0
+}
+no_stream_and_suspended() {
+    [[ -z $(pactl list short sink-inputs 2>/dev/null) ]] &&
+        pactl list short sinks 2>/dev/null | awk -v s="$sink" '$2 == s { print $NF }' | grep -qx SUSPENDED
+}
+start_cue_heard() { names_seen; heard start; }
+
+# 1. The start cue reaches the sink, from a stream that names the program.
+"start_$kind"
+record start
+start_program first
+wait_for_window
+reference_window_ms=$window_ms
+within 20 start_cue_heard || fail "the start cue never reached the sink (loud samples: $(loud_samples start))"
+stop_recording
+((stream_names_ok)) || fail "no stream named Ternavik: $(pactl list sink-inputs)"
+cue_heard=$(now_ms)
+echo "start cue heard; window after $window_ms ms"
+
+# 2. A few seconds after the last cue: no stream, and the sink suspends.
+within 30 no_stream_and_suspended ||
+    fail "still a stream or a sink awake: $(pactl list short sink-inputs; pactl list short sinks)"
+echo "no stream and sink suspended $(($(now_ms) - cue_heard)) ms after the start cue was heard"
+
+if [[ $kind == pipewire ]]; then
+    leave "$end_allowance"
+    echo "ok: PipeWire"
+    exit 0
+fi
+
+# 3. The server killed and started again while a stream is open.
+stream_open() { [[ -n $(pactl list short sink-inputs 2>/dev/null) ]]; }
+wrong_answer
+within 20 stream_open || fail "no stream for a wrong answer"
+{ kill -KILL "$server" && wait "$server"; } 2>/dev/null || true
+start_pulseaudio
+record restarted
+wrong_answer
+expect_heard restarted 20 "a wrong answer after the server restarted was not heard"
+echo "heard after a restart of the server"
+
+# The farewell is heard, and the program ends in time.
+record farewell
+leave "$end_allowance"
+expect_heard farewell 5 "no farewell heard"
+
+# 4. A server that starts after the program.
+{ kill -TERM "$server" && wait "$server"; } 2>/dev/null || true
+start_program late-server
+wait_for_window
+# Its start cue found no server; a try soon after that is held back a while.
+sleep 3
+start_pulseaudio
+record late
+wrong_answer
+expect_heard late 20 "a wrong answer after the server started late was not heard"
+echo "heard from a server started after the program"
+{ kill -KILL "$pid" && wait "$pid"; } 2>/dev/null || true
+
+# 5. A hung server: it still takes connections but never answers.
+kill -STOP "$server"
+start_program hung-server
+wait_for_window
+# Within 1 s; on a loaded machine within three times the first start.
+limit=$((3 * reference_window_ms > 1000 ? 3 * reference_window_ms : 1000))
+((window_ms <= limit)) || fail "window after $window_ms ms with the server stopped, want at most $limit"
+echo "window after $window_ms ms with the server stopped"
+# Answers, then F2: the title names the new range only once every key
+# before it was handled, so the answers were judged.
+xdotool key 5 Return 9 9 9 Return 1 Return
+xdotool key F2
+range_twenty() { [[ $(window_name) == *"20-as számkör"* ]]; }
+within 5 range_twenty || fail "keys not handled with the server stopped: title '$(window_name)'"
+leave "$end_allowance"
+echo "ok: PulseAudio"
