@@ -45,19 +45,34 @@ answer_to() {
     if [[ $op == + ]]; then echo $((a + b)); else echo $((a - b)); fi
 }
 
+start_program() {
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null QT_QPA_PLATFORM=xcb "$bin" >>"$work/program.log" 2>&1 &
+    program=$!
+    pids+=("$program")
+    wait_until 60 probe problem >/dev/null 2>&1 || fail "the program did not join the accessibility bus"
+}
+program_gone() { ! probe problem >/dev/null 2>&1; }
+
+# A program started before Orca is found by it, and heard from the next
+# answer on.
+start_program
 export TERNAVIK_SPEECH_LOG=$speech
 PYTHONPATH=$here "$python" "$here/run_orca.py" "$work/orca" "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
 pids+=($!)
 wait_until 90 grep -q "Screen reader on" "$speech" || { cat "$work/orca.log" >&2; fail "Orca did not start"; }
+mark=$(lines)
+xdotool type --delay 50 "$(answer_to "$(probe problem)")"
+xdotool key Return
+heard=$(utterance_beginning "$mark" "Jó válasz. " "to a program started before it")
+[[ $heard == "Jó válasz. $(probe problem)" ]] || fail "Orca said '$heard' to a program started before it"
+kill "$program"
+wait_until 60 program_gone || fail "the first program is still on the accessibility bus"
 
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null QT_QPA_PLATFORM=xcb "$bin" >"$work/program.log" 2>&1 &
-program=$!
-pids+=("$program")
-wait_until 60 probe problem >/dev/null 2>&1 || fail "the program did not join the accessibility bus"
-
+mark=$(lines)
+start_program
 # At start: the window, then the first problem in the answer field.
 problem=$(probe problem)
-expect_said 0 "$problem" "at start"
+expect_said "$mark" "$problem" "at start"
 
 # A right answer: the verdict first, then the new problem, as one utterance.
 mark=$(lines)
