@@ -102,6 +102,11 @@ wait_until 60 bash -c '[[ $("$0" "$1" problem) == *" - "* ]]' "$python" "$here/a
 problem=$(probe problem)
 expect_said "$mark" "$problem" "after Ctrl+K"
 
+# A counter reset keeps the problem and says it again, the same words.
+mark=$(lines)
+probe press Újrakezdés >/dev/null || fail "pressing the reset caption failed"
+expect_said "$mark" "$problem" "after a counter reset"
+
 # Tab out of the journal: Orca ends up at the answer field, and names it.
 wid=$(xdotool search --onlyvisible --pid "$program" | head -n 1)
 mark=$(lines)
