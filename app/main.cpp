@@ -6,6 +6,11 @@
 
 int main(int argc, char* argv[])
 {
+    // Qt 6.4 joins the accessibility bus only if a screen reader was on when
+    // the program started, and never looks again; always joining lets one
+    // started later find the window.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     // Before the application: the player must start before Qt's threads do.
     SdlSoundCuePlayer sounds;
     QApplication application(argc, argv);

@@ -2,10 +2,15 @@
 
 #include "accessible_click_label.h"
 #include "accessible_pie_gauge.h"
+#include "accessible_window.h"
+#include "atspi_name_change.h"
 #include "click_label.h"
 #include "pie_gauge.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -16,8 +21,30 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         return new AccessibleClickLabel(*qobject_cast<ClickLabel*>(object));
     if (className == QLatin1String("PieGauge"))
         return new AccessiblePieGauge(*qobject_cast<PieGauge*>(object));
+    if (className == QLatin1String("TForm1"))
+        return new AccessibleWindow(*qobject_cast<QWidget*>(object));
     return nullptr;
 }
+
+// Qt joins the accessibility bus a moment after start, and the window may
+// have taken the focus by then: what happened before was never told. Once Qt
+// has joined, screen readers hear where the focus is.
+class FocusRetold : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        // Queued: Qt learns which events screen readers listen to only after
+        // it has told its observers.
+        QTimer::singleShot(0, qApp, [] {
+            if (QWidget* focus = QApplication::focusWidget()) {
+                QAccessibleEvent event(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            }
+        });
+    }
+};
 
 } // namespace
 
@@ -25,6 +52,8 @@ void InstallAccessibility()
 {
     [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(&CreateInterface);
+        static FocusRetold focusRetold;
+        QAccessible::installActivationObserver(&focusRetold);
         return true;
     }();
 }
@@ -34,12 +63,33 @@ QString NameOrHint(const QWidget& widget)
     return widget.accessibleName().isEmpty() ? widget.toolTip() : widget.accessibleName();
 }
 
-void AnnounceName(QWidget& widget, const QString& name)
+void WithoutAccessibilityEvents(const std::function<void()>& change)
 {
-    if (widget.accessibleName() != name) {
-        widget.setAccessibleName(name);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    change();
+    QAccessible::installUpdateHandler(previous);
+}
+
+void NameAndSpeak(QWidget& widget, const QString& name, const QString& spoken)
+{
+    // Qt's own event would carry no words; the one sent below does.
+    WithoutAccessibilityEvents([&] { widget.setAccessibleName(name); });
+    // Elsewhere it is heard when the focus comes to the widget.
+    if (!QAccessible::isActive() || !widget.hasFocus())
         return;
-    }
-    QAccessibleEvent event(&widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    if (accessible == nullptr)
+        return;
+    // Orca says a new name only when it differs from the one before; an
+    // empty one in between lets the same words be heard again.
+    SendNameChange(*accessible, QString());
+    SendNameChange(*accessible, spoken);
+}
+
+QString CaptionWords(const QLabel& caption)
+{
+    QString words = caption.text();
+    if (words.endsWith(u':'))
+        words.chop(1);
+    return words;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class QLabel;
 class QString;
 class QWidget;
 
@@ -11,6 +14,14 @@ void InstallAccessibility();
 // is all it says about itself.
 QString NameOrHint(const QWidget& widget);
 
-// Gives the widget a new accessible name and tells assistive tools, also
-// when the text is the same as before: a new problem may read like the last.
-void AnnounceName(QWidget& widget, const QString& name);
+// Runs `change` without telling assistive tools about it: for values that
+// screen readers would otherwise read out on their own, over and over.
+void WithoutAccessibilityEvents(const std::function<void()>& change);
+
+// Gives the widget the accessible name `name`, and has screen readers say
+// `spoken` if the widget has the focus, even when it is what they said last
+// time: a new problem may read like the last.
+void NameAndSpeak(QWidget& widget, const QString& name, const QString& spoken);
+
+// A read-out's caption as words of their own: "Jó válasz:" says "Jó válasz".
+QString CaptionWords(const QLabel& caption);

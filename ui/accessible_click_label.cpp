@@ -3,6 +3,8 @@
 #include "accessibility.h"
 #include "click_label.h"
 
+#include <QTimer>
+
 AccessibleClickLabel::AccessibleClickLabel(ClickLabel& label)
     : QAccessibleWidget(&label)
 {
@@ -63,13 +65,15 @@ QString AccessibleClickLabel::localizedActionName(const QString& actionName) con
     return QAccessibleWidget::localizedActionName(actionName);
 }
 
+// The click runs once the caller has its answer: it may open the exit
+// question, which waits for the user.
 void AccessibleClickLabel::doAction(const QString& actionName)
 {
     ClickLabel& label = Label();
     if (actionName == pressAction() && label.isClickable())
-        emit label.clicked();
+        QTimer::singleShot(0, &label, &ClickLabel::clicked);
     else if (actionName == doubleClickAction() && label.isDoubleClickable())
-        emit label.doubleClicked();
+        QTimer::singleShot(0, &label, &ClickLabel::doubleClicked);
 }
 
 QStringList AccessibleClickLabel::keyBindingsForAction(const QString&) const

@@ -4,7 +4,7 @@
 #include "pie_gauge.h"
 
 AccessiblePieGauge::AccessiblePieGauge(PieGauge& gauge)
-    : QAccessibleWidget(&gauge, QAccessible::ProgressBar)
+    : QAccessibleWidget(&gauge, QAccessible::StaticText)
 {
 }
 
@@ -24,7 +24,7 @@ QString AccessiblePieGauge::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return NameOrHint(Gauge());
+        return QStringLiteral("%1: %2 %").arg(NameOrHint(Gauge())).arg(Gauge().value());
     case QAccessible::Value:
         return QStringLiteral("%1%").arg(Gauge().value());
     default:

@@ -5,8 +5,10 @@
 
 class PieGauge;
 
-// The share of right answers as assistive tools read it: a read-only
-// indicator named by its hint, with the percentage as its value.
+// The share of right answers as assistive tools read it: a read-out named
+// by its hint and the percentage, like the counters, so that it is heard
+// with what it measures and is not read out on its own as a progress bar
+// would be. The percentage is also its value.
 class AccessiblePieGauge : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit AccessiblePieGauge(PieGauge& gauge);

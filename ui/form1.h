@@ -71,7 +71,10 @@ protected:
 private:
     void ConnectHandlers();
     NumberRange SelectedRange() const;
-    void ShowProblem(DrillMode mode, const Problem& problem);
+    // `lead`, when given, is said before the new problem: the verdict on the last.
+    void ShowProblem(DrillMode mode, const Problem& problem, const QString& lead = {});
+    void SayProblem(const QString& problem, const QString& lead);
+    void SayProblemAgain(const QString& lead = {});
     void ShowOperator(DrillMode mode);
     void SwitchTo(DrillMode mode);
     void WriteCounters();

@@ -46,7 +46,7 @@ NumberRange TForm1::SelectedRange() const
     return NumberRange::Ten;
 }
 
-void TForm1::ShowProblem(DrillMode mode, const Problem& problem)
+void TForm1::ShowProblem(DrillMode mode, const Problem& problem, const QString& lead)
 {
     m_ui.Almas->setText(FromUtf8(OperatorSign(mode)));
     for (std::size_t i = 0; i < m_ui.Kep.size(); ++i) {
@@ -62,17 +62,29 @@ void TForm1::ShowProblem(DrillMode mode, const Problem& problem)
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     m_ui.ElsoTag->setText(QString::number(problem.FirstTerm));
     m_ui.MasodikTag->setText(QString::number(problem.SecondTerm));
-    // The child answers in this field, so a screen reader hears the problem there.
-    AnnounceName(*m_ui.Eredmeny, QStringLiteral("%1 %2 %3 =")
-                                     .arg(problem.FirstTerm)
-                                     .arg(FromUtf8(OperatorSign(mode)))
-                                     .arg(problem.SecondTerm));
+    SayProblem(QStringLiteral("%1 %2 %3 =")
+                   .arg(problem.FirstTerm)
+                   .arg(FromUtf8(OperatorSign(mode)))
+                   .arg(problem.SecondTerm),
+               lead);
     if (!smallRange)
         return;
     for (std::size_t i = 0; i < m_ui.Kep.size(); ++i) {
         m_ui.Kep[i]->setVisible(std::cmp_less(i, problem.FirstTerm));
         m_ui.Image[i]->setVisible(std::cmp_less(i, problem.SecondTerm));
     }
+}
+
+// The child answers in this field, so a screen reader hears the problem
+// there, after what has just become of the last one.
+void TForm1::SayProblem(const QString& problem, const QString& lead)
+{
+    NameAndSpeak(*m_ui.Eredmeny, problem, lead.isEmpty() ? problem : lead + QStringLiteral(". ") + problem);
+}
+
+void TForm1::SayProblemAgain(const QString& lead)
+{
+    SayProblem(m_ui.Eredmeny->accessibleName(), lead);
 }
 
 void TForm1::ShowOperator(DrillMode mode)
@@ -129,7 +141,7 @@ void TForm1::RunCheck()
     // Unlike clear(), also drops the undo history, which would grow with every answer.
     m_ui.Eredmeny->setText(QString());
     m_ui.Kor->setValue(judged->SuccessPercent);
-    ShowProblem(m_state.Mode, judged->NextProblem);
+    ShowProblem(m_state.Mode, judged->NextProblem, CaptionWords(judged->Right ? *m_ui.Label4 : *m_ui.Label5));
 }
 
 bool TForm1::EredmenyKeyPress(char32_t key)
@@ -165,6 +177,7 @@ void TForm1::UjrakepClick()
 {
     ResetCounters(m_state);
     WriteCounters();
+    SayProblemAgain();
 }
 
 void TForm1::SelectRange(QRadioButton& radio)

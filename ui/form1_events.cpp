@@ -78,8 +78,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             m_ui.Eredmeny->selectAll();
         break;
     case QEvent::FocusOut:
+        // Run once the focus has settled where it went, so that screen readers
+        // follow it on to the answer field rather than stopping half way.
         if (watched == m_ui.Memo && LeavesControl(static_cast<QFocusEvent*>(event)->reason()))
-            MemoExit();
+            QMetaObject::invokeMethod(this, &TForm1::MemoExit, Qt::QueuedConnection);
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "utf8_text.h"
 
+#include "accessibility.h"
 #include "click_label.h"
 #include "widget_colors.h"
 #include "design_colors.h"
@@ -24,8 +25,12 @@ void SetTimeBar(QProgressBar& bar, int maximum, int position)
     // A progress bar paints on the spot when its value moves; held back, it
     // is painted in the one pass that shows the rest of the tick.
     bar.setUpdatesEnabled(false);
-    bar.setMaximum(maximum);
-    bar.setValue(position);
+    // Screen readers would read each new position out on their own; the
+    // seconds read-out beside it says the same when asked.
+    WithoutAccessibilityEvents([&] {
+        bar.setMaximum(maximum);
+        bar.setValue(position);
+    });
     bar.setUpdatesEnabled(true);
 }
 
@@ -52,8 +57,12 @@ void TForm1::SzovegMozogTimerTimer()
 
 void TForm1::MennyiIdoTimerTimer()
 {
-    if (m_drillStarted)
-        SecondTick(m_state, m_ui.TimerTrack->value());
+    if (!m_drillStarted)
+        return;
+    const int timeouts = m_state.TimeoutCount;
+    SecondTick(m_state, m_ui.TimerTrack->value());
+    if (m_state.TimeoutCount != timeouts)
+        SayProblemAgain(CaptionWords(*m_ui.Label6));
 }
 
 void TForm1::Label2Click()

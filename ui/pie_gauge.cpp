@@ -97,7 +97,8 @@ void PieGauge::setValue(int value)
         return;
     m_value = clamped;
     update();
-    QAccessibleValueChangeEvent event(this, m_value);
+    // The share is part of the name assistive tools read.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -104,17 +104,22 @@ private slots:
                 ButtonCaptioned(box, QStringLiteral("&Nem"))->click();
             });
         }
+        const auto done = [&] {
+            if (effect == QLatin1String("subtraction"))
+                return form.State().Mode == DrillMode::Subtraction;
+            if (effect == QLatin1String("addition"))
+                return form.State().Mode == DrillMode::Addition;
+            if (effect == QLatin1String("reset"))
+                return form.State().CorrectCount == 0;
+            if (effect == QLatin1String("exit"))
+                return asked && form.isVisible();
+            return !form.Ui().SzovegMozogTimer->isActive();
+        };
+        // The call returns before the click runs, so a caller is never held
+        // by the exit question.
         actions->doAction(QAccessibleActionInterface::pressAction());
-        if (effect == QLatin1String("subtraction"))
-            QCOMPARE(form.State().Mode, DrillMode::Subtraction);
-        else if (effect == QLatin1String("addition"))
-            QCOMPARE(form.State().Mode, DrillMode::Addition);
-        else if (effect == QLatin1String("reset"))
-            QCOMPARE(form.State().CorrectCount, 0);
-        else if (effect == QLatin1String("exit"))
-            QVERIFY(asked && form.isVisible());
-        else
-            QVERIFY(!form.Ui().SzovegMozogTimer->isActive());
+        QVERIFY(!done());
+        QTRY_VERIFY(done());
     }
 
     // The title is heard whole with its range, however far it has scrolled,
@@ -133,10 +138,10 @@ private slots:
 
         QAccessibleActionInterface* actions = Accessible(ui.Label2).actionInterface();
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(!ui.SzovegMozogTimer->isActive());
+        QTRY_VERIFY(!ui.SzovegMozogTimer->isActive());
         QVERIFY(actions->actionNames().contains(AccessibleClickLabel::doubleClickAction()));
         actions->doAction(AccessibleClickLabel::doubleClickAction());
-        QVERIFY(ui.SzovegMozogTimer->isActive());
+        QTRY_VERIFY(ui.SzovegMozogTimer->isActive());
     }
 
     // The answer field, where the child is, carries the problem as its name,
@@ -213,9 +218,11 @@ private slots:
         m_fixture->Answer(QStringLiteral("99"));
         m_fixture->Answer(QStringLiteral("99"));
         m_fixture->Answer(m_fixture->RightAnswer());
+        // Heard like the counters, with what it measures; not a progress bar,
+        // which screen readers read out on their own at every change.
         QAccessibleInterface& pie = Accessible(m_fixture->Ui().Kor);
-        QCOMPARE(pie.role(), QAccessible::ProgressBar);
-        QCOMPARE(pie.text(QAccessible::Name), QStringLiteral("Jó válaszok aránya"));
+        QCOMPARE(pie.role(), QAccessible::StaticText);
+        QCOMPARE(pie.text(QAccessible::Name), QStringLiteral("Jó válaszok aránya: 50 %"));
         QCOMPARE(pie.text(QAccessible::Value), QStringLiteral("50%"));
         QAccessibleValueInterface* value = pie.valueInterface();
         QVERIFY(value != nullptr);
@@ -266,6 +273,45 @@ private slots:
         const QString read = text->text(0, text->characterCount());
         QCOMPARE(read, m_fixture->Ui().Memo->toPlainText());
         QCOMPARE(read.split(u'\n', Qt::SkipEmptyParts), QStringList({"2+3=5", "3+6=12"}));
+    }
+
+    // The buttons that only carry an operation are no controls of the window
+    // for assistive tools; everything else is, in order.
+    void neverShownButtonsAreNotInTheTree()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        QAccessibleInterface& window = Accessible(&form);
+        QStringList names;
+        for (int i = 0; i < window.childCount(); ++i) {
+            QAccessibleInterface* child = window.child(i);
+            QVERIFY(child != nullptr);
+            QCOMPARE(window.indexOfChild(child), i);
+            QCOMPARE(child->parent()->object(), &form);
+            names << child->object()->objectName();
+        }
+        for (const char* hidden : {"Generalas", "Ellenorzes", "GeneralasKivon", "EllenorzesKivon"}) {
+            QVERIFY(Control(QString::fromLatin1(hidden)) != nullptr);
+            QVERIFY2(!names.contains(QString::fromLatin1(hidden)), hidden);
+        }
+        for (const char* shown : {"Eredmeny", "Memo", "KilepKep", "Kor", "Image1"})
+            QVERIFY2(names.contains(QString::fromLatin1(shown)), shown);
+        QCOMPARE(window.child(window.childCount()), nullptr);
+    }
+
+    // Leaving the journal, the focus first lands where the key sent it and
+    // only then moves on to the answer field: one move at a time, which a
+    // screen reader can follow to the end.
+    void leavingTheJournalReturnsFocusAfterTheMove()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        const Form1Controls& ui = m_fixture->Ui();
+        QTest::mouseClick(ui.Memo->viewport(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), ui.Memo);
+        QTest::keyClick(ui.Memo, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != ui.Memo);
+        QVERIFY(QApplication::focusWidget() != ui.Eredmeny);
+        QTRY_COMPARE(QApplication::focusWidget(), ui.Eredmeny);
     }
 
     // The cars repeat the numbers the problem already says.

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# What a blind child hears: the real program under Orca, in an accessibility
+# stack of the test's own (session bus, accessibility bus, X server), with
+# Orca's speech written to a file instead of spoken. A second AT-SPI client
+# reads and presses what Orca would.
+# Usage: orca_speech.sh PATH_TO_TERNAVIK
+set -euo pipefail
+
+bin=$1
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3 # Orca's own Python, with pyatspi
+source "$here/stack.sh"
+export LANG=C.UTF-8
+
+speech=$work/speech.log
+: >"$speech"
+probe() { "$python" "$here/atspi_probe.py" "$@"; }
+lines() { wc -l <"$speech"; }
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- Orca said:" >&2
+    cat "$speech" >&2
+    echo "--- program output:" >&2
+    cat "$work/program.log" >&2
+    echo "--- end of Orca's log:" >&2
+    tail -n 40 "$work/orca-debug.log" >&2 || true
+    exit 1
+}
+# The utterances after line $1, one a line.
+said_since() { tail -n "+$(($1 + 1))" "$speech"; }
+# Whether an utterance after line $1 begins with $2.
+said_begins() { said_since "$1" | awk -v t="$2" 'index($0, t) == 1 { found = 1 } END { exit !found }'; }
+# Waits for an utterance after line $1 beginning with $2; fails naming $3.
+expect_said() {
+    wait_until 60 said_begins "$1" "$2" || fail "Orca did not say '$2' $3"
+}
+# The first utterance after line $1 that begins with $2, waited for.
+utterance_beginning() {
+    wait_until 60 said_begins "$1" "$2" || fail "Orca did not say '$2…' $3"
+    said_since "$1" | awk -v t="$2" 'index($0, t) == 1 { print; exit }'
+}
+answer_to() {
+    local a op b
+    read -r a op b _ <<<"$1"
+    if [[ $op == + ]]; then echo $((a + b)); else echo $((a - b)); fi
+}
+
+start_program() {
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null QT_QPA_PLATFORM=xcb "$bin" >>"$work/program.log" 2>&1 &
+    program=$!
+    pids+=("$program")
+    wait_until 60 probe problem >/dev/null 2>&1 || fail "the program did not join the accessibility bus"
+}
+program_gone() { ! probe problem >/dev/null 2>&1; }
+
+# A program started before Orca is found by it, and heard from the next
+# answer on.
+start_program
+export TERNAVIK_SPEECH_LOG=$speech
+PYTHONPATH=$here "$python" "$here/run_orca.py" "$work/orca" "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
+pids+=($!)
+wait_until 90 grep -q "Screen reader on" "$speech" || { cat "$work/orca.log" >&2; fail "Orca did not start"; }
+mark=$(lines)
+xdotool type --delay 50 "$(answer_to "$(probe problem)")"
+xdotool key Return
+heard=$(utterance_beginning "$mark" "Jó válasz. " "to a program started before it")
+[[ $heard == "Jó válasz. $(probe problem)" ]] || fail "Orca said '$heard' to a program started before it"
+kill "$program"
+wait_until 60 program_gone || fail "the first program is still on the accessibility bus"
+
+mark=$(lines)
+start_program
+# At start: the window, then the first problem in the answer field.
+problem=$(probe problem)
+expect_said "$mark" "$problem" "at start"
+
+# A right answer: the verdict first, then the new problem, as one utterance.
+mark=$(lines)
+xdotool type --delay 50 "$(answer_to "$problem")"
+xdotool key Return
+heard=$(utterance_beginning "$mark" "Jó válasz. " "after a right answer")
+problem=$(probe problem)
+[[ $heard == "Jó válasz. $problem" ]] || fail "after a right answer Orca said '$heard', the problem is '$problem'"
+
+# Idle: neither the time bar nor anything else speaks up on its own.
+mark=$(lines)
+sleep 15
+[[ -z $(said_since "$mark") ]] || fail "Orca spoke while the child was thinking: $(said_since "$mark")"
+
+mark=$(lines)
+xdotool type --delay 50 "$(($(answer_to "$problem") + 1))"
+xdotool key Return
+heard=$(utterance_beginning "$mark" "Rossz válasz. " "after a wrong answer")
+problem=$(probe problem)
+[[ $heard == "Rossz válasz. $problem" ]] || fail "after a wrong answer Orca said '$heard', the problem is '$problem'"
+
+# Ctrl+K: a subtraction problem, heard as it is posed.
+mark=$(lines)
+xdotool key ctrl+k
+wait_until 60 bash -c '[[ $("$0" "$1" problem) == *" - "* ]]' "$python" "$here/atspi_probe.py" ||
+    fail "Ctrl+K posed no subtraction"
+problem=$(probe problem)
+expect_said "$mark" "$problem" "after Ctrl+K"
+
+# A counter reset keeps the problem and says it again, the same words.
+mark=$(lines)
+probe press Újrakezdés >/dev/null || fail "pressing the reset caption failed"
+expect_said "$mark" "$problem" "after a counter reset"
+
+# Tab out of the journal: Orca ends up at the answer field, and names it.
+wid=$(xdotool search --onlyvisible --pid "$program" | head -n 1)
+mark=$(lines)
+xdotool mousemove --window "$wid" 730 100 click 1
+expect_said "$mark" "Napló" "when the journal got the focus"
+mark=$(lines)
+xdotool key Tab
+expect_said "$mark" "$problem" "after Tab out of the journal"
+sleep 2 # anything said after the field would be where Orca now thinks the focus is
+after=$(said_since "$mark" | awk -v t="$problem" 'seen { print } index($0, t) == 1 { seen = 1 }' |
+    grep -vx "Eredmény." || true)
+[[ -z $after ]] || fail "after naming the answer field Orca went on to: $after"
+
+# Through AT-SPI: the never-shown buttons cannot be pressed, and pressing
+# an oval returns before the exit question it opens.
+probe hidden-buttons || fail "never-shown buttons are exposed"
+seconds=$(probe press Kilépés) || fail "pressing the exit oval failed"
+awk -v s="$seconds" 'BEGIN { exit !(s < 5) }' || fail "pressing the exit oval took $seconds s"
+mark=$(lines)
+expect_said "$mark" "Egészen biztos vagy benne" "when the exit question opened"
+xdotool key Escape
+expect_said "$mark" "$problem" "back in the answer field after the exit question"
+kill -0 "$program" 2>/dev/null || fail "the program ended on No"
+echo "--- Orca said:"; cat "$speech"
+echo "PASS"
