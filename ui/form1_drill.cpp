@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Posing problems, judging answers, the mode and range controls.
 #include "form1.h"
 #include "utf8_text.h"
