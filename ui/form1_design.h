@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// The operator label Mit's left edge with "+" (its design position) and with "-".
+inline constexpr int kMitLeftAddition = 240;
+inline constexpr int kMitLeftSubtraction = 248;
+
 // Gives the form the look of the main window's design and creates its
 // controls, in the design's order (a later control lies over an earlier one,
 // and the keyboard order follows it). The timers are started.

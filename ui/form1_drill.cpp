@@ -2,6 +2,7 @@
 
 // Posing problems, judging answers, the mode and range controls.
 #include "form1.h"
+#include "form1_design.h"
 #include "utf8_text.h"
 
 #include "accessibility.h"
@@ -79,7 +80,7 @@ void TForm1::ShowProblem(DrillMode mode, const Problem& problem)
 void TForm1::ShowOperator(DrillMode mode)
 {
     m_ui.Mit->setText(FromUtf8(OperatorSign(mode)));
-    m_ui.Mit->move(mode == DrillMode::Addition ? 240 : 248, m_ui.Mit->y());
+    m_ui.Mit->move(mode == DrillMode::Addition ? kMitLeftAddition : kMitLeftSubtraction, m_ui.Mit->y());
 }
 
 void TForm1::WriteCounters()

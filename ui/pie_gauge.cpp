@@ -105,7 +105,7 @@ void PieGauge::setValue(int value)
 
 QSize PieGauge::sizeHint() const
 {
-    return {100, 49};
+    return kPieDesignSize;
 }
 
 void PieGauge::paintEvent(QPaintEvent*)
