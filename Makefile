@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper: the build is CMake's, this only saves typing.
 BUILD ?= build
 JOBS ?= $(shell nproc)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the main window, as it stands when first shown, to a PNG file.
 // Run it with QT_QPA_PLATFORM=offscreen to need no display.
 #include "form1.h"

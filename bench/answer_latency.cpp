@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Enter to the next problem painted, answer after answer, in the real
 // window on the real platform (run it on an X server).
 #include "driven_window.h"

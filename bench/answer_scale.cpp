@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One long practice run in-process: does answering slow down or memory
 // grow as the journal fills? Run it on the offscreen platform.
 #include "driven_window.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up and memory: a bare Qt Widgets window, frameless
 // and centred like the program's, of the size given, filled with one colour
 // a probe can look for. Given a text, it also shows it in a label at its

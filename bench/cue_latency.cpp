@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cue latency at a real sound server: from PlaySoundCue to the cue's first
 // loud sample recorded from the monitor of the sink it plays to. Cold runs
 // find the device closed, warm ones while it lingers after the last cue. The

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the idle window costs per tick, on the platform it runs on.
 //
 // Under `valgrind --tool=callgrind --collect-atstart=no` each kind of tick is

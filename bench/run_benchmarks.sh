@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark and prints each figure as the median with min–max
 # over its runs, and each target as a ratio measured in the same run.
 # Writes the same as Markdown to RESULTS.md in the output directory.

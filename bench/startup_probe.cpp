@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and memory from outside. On the X server this runs on, spawns a
 // program, watches the screen until the frame of interest shows, waits a
 // moment, reads the program's resident memory and ends it. The program, the

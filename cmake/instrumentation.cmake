@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instrumented builds: sanitizers for the test suite, libFuzzer for the
 # harnesses under tests/fuzz. Every target of this project is ours (the
 # libraries come prebuilt from Debian), so the flags go on all of them.

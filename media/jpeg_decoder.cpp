@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "jpeg_decoder.h"
 
 #include <csetjmp>
@@ -39,7 +41,7 @@ void NoteWarning(j_common_ptr info, int level)
         (*info->err->format_message)(info, Manager(info).message);
 }
 
-bool TooLarge(const jpeg_decompress_struct& info, ErrorManager& errors)
+bool RefuseAsTooLarge(const jpeg_decompress_struct& info, ErrorManager& errors)
 {
     std::snprintf(errors.message, sizeof errors.message, "picture of %ux%u is too large", info.image_width,
                   info.image_height);
@@ -60,12 +62,12 @@ bool Decompress(jpeg_decompress_struct& info, ErrorManager& errors, QByteArrayVi
     // A few corrupt header bytes can claim gigabytes of picture; refuse it
     // before libjpeg or QImage reserve the room.
     if (std::uint64_t{info.image_width} * info.image_height > kMaxJpegPixels)
-        return TooLarge(info, errors);
+        return RefuseAsTooLarge(info, errors);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
     if (out.isNull())
-        return TooLarge(info, errors);
+        return RefuseAsTooLarge(info, errors);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "click_group_box.h"
 
 ClickGroupBox::ClickGroupBox(QWidget* parent)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form1_design.h"
 
 #include "click_group_box.h"
@@ -8,6 +10,7 @@
 #include "journal_edit.h"
 #include "pie_gauge.h"
 #include "pixel_art.h"
+#include "utf8_text.h"
 #include "widget_colors.h"
 
 #include "pictures.h"
@@ -82,7 +85,7 @@ const LabelDesign kLabelsBeforeGauge[] = {
      .transparent = true},
     {.member = &C::MasodikTag, .name = "MasodikTag", .geometry = {280, 40, 54, 56},
      .font = kBigFigures, .color = DesignColor::White},
-    {.member = &C::Mit, .name = "Mit", .geometry = {240, 40, 28, 56},
+    {.member = &C::Mit, .name = "Mit", .geometry = {kMitLeftAddition, 40, 28, 56},
      .text = "+", .font = kBigFigures, .color = DesignColor::White},
     {.member = &C::Label1, .name = "Label1", .geometry = {344, 40, 0, 0},
      .text = "=", .font = kBigFigures, .color = DesignColor::White},
@@ -360,12 +363,11 @@ Form1Controls BuildForm1Design(QWidget& form)
 
     Form1Controls controls;
     BuildLabels(form, controls, kLabelsBeforeGauge);
-    const std::string_view title = TitleBaseText();
-    controls.Label2->setText(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    controls.Label2->setText(FromUtf8(TitleBaseText()));
 
     controls.Kor = new PieGauge(&form);
     controls.Kor->setObjectName(QStringLiteral("Kor"));
-    controls.Kor->setGeometry(330, 96, 100, 49);
+    controls.Kor->setGeometry(QRect(QPoint(330, 96), kPieDesignSize));
     controls.Kor->setFont(FontOf(kArialRead));
     controls.Kor->setToolTip(QStringLiteral("Jó válaszok aránya"));
 

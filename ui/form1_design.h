@@ -1,8 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "form1_controls.h"
 
 class QWidget;
+
+// The operator label Mit's left edge with "+" (its design position) and with "-".
+inline constexpr int kMitLeftAddition = 240;
+inline constexpr int kMitLeftSubtraction = 248;
 
 // Gives the form the look of the main window's design and creates its
 // controls, in the design's order (a later control lies over an earlier one,

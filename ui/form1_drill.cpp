@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Posing problems, judging answers, the mode and range controls.
 #include "form1.h"
+#include "form1_design.h"
 #include "utf8_text.h"
 
 #include "accessibility.h"
@@ -90,7 +93,7 @@ void TForm1::SayProblemAgain(const QString& lead)
 void TForm1::ShowOperator(DrillMode mode)
 {
     m_ui.Mit->setText(FromUtf8(OperatorSign(mode)));
-    m_ui.Mit->move(mode == DrillMode::Addition ? 240 : 248, m_ui.Mit->y());
+    m_ui.Mit->move(mode == DrillMode::Addition ? kMitLeftAddition : kMitLeftSubtraction, m_ui.Mit->y());
 }
 
 void TForm1::WriteCounters()

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window takes from its controls before they see it: the answer
 // field's characters, the focus moves and the presses that give the focus.
 // (The window's shortcuts need no help: no control here claims their keys,

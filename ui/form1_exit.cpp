@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Leaving the program: every close asks first, and only a yes ends it.
 #include "form1.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two timers, the title line and the allowance.
 #include "form1.h"
 #include "utf8_text.h"

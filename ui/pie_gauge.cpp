@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "pie_gauge.h"
 
 #include "accessibility.h"
@@ -104,7 +106,7 @@ void PieGauge::setValue(int value)
 
 QSize PieGauge::sizeHint() const
 {
-    return {100, 49};
+    return kPieDesignSize;
 }
 
 void PieGauge::paintEvent(QPaintEvent*)

@@ -1,10 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
 class QFont;
-class QSize;
+
+// The gauge's size in the window's design, and so its size hint.
+inline constexpr QSize kPieDesignSize{100, 49};
 
 // The share the gauge shows: 0..100, anything outside clamped to the nearer end.
 int ClampPercent(int value);

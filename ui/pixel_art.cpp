@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "pixel_art.h"
 
 QPixmap PixelArtForRatio(const QPixmap& picture, qreal ratio)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end-to-end smoke run again under a real X11 window manager (openbox),
 # then a run for what a window manager can get wrong: the frame, the place,
 # the shape, the exit question's stacking and the focus after it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts that bring their own servers. Each server
 # gets a display or socket of its own in a private folder, so tests running
 # side by side never meet, and everything started here is stopped when the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by tests and benchmarks: a PulseAudio of the caller's own, in a
 # folder of its own, with one null sink that suspends after 2 s idle. It
 # reaches no session bus, and the clients of the caller reach only it.

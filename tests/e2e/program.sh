@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by end-to-end scripts after own_servers.sh: the program under
 # test, started in the background with its output kept for a failure.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the X screen for the end-to-end scripts: one picture of the root
 // window, then one line of output per query, in the order asked.
 //   at X Y                  colour of a pixel, as rrggbb

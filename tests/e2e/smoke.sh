@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real binary in a bare X server (no window manager) the way a
 # user would: keys through XTEST, state read back with xprop and xwininfo.
 # Usage: smoke.sh PATH_TO_TERNAVIK [WRAPPER...]   (run inside xvfb-run)

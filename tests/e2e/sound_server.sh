@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary against a real sound server of this test's own, in an X
 # server of its own: what reaches the server's null sink is recorded from its
 # monitor and checked for sound.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary as a native Wayland client. weston runs nested in an Xvfb
 # of the test's own: its x11 backend gives it a seat that xdotool types
 # into, and pictures of that X screen show what weston drew.

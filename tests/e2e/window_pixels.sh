@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by end-to-end scripts: what a picture of the X screen shows of the
 # program's window. Needs $probe, the screen_probe binary. Points are given
 # as the window's top left corner on the screen, $1 $2, and more.

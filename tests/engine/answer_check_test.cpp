@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "answer_check.h"
 
 #include "row_name.h"
@@ -105,7 +107,7 @@ TEST_P(CheckAnswerJudging, countsWritesTheLineAndPosesTheNextProblemOfTheMode)
 INSTANTIATE_TEST_SUITE_P(
     Answers, CheckAnswerJudging,
     ::testing::Values(JudgeCase{"rightAddition", DrillMode::Addition, {3, 4, 7}, "7", true, "3+4=7"},
-                      JudgeCase{"rightTwoDigitSum", DrillMode::Addition, {0, 9, 9}, "9", true, "0+9=9"},
+                      JudgeCase{"rightSumWithZeroFirstTerm", DrillMode::Addition, {0, 9, 9}, "9", true, "0+9=9"},
                       JudgeCase{"wrongAddition", DrillMode::Addition, {0, 9, 9}, "10", false, "0+9=10"},
                       JudgeCase{"rightSubtractionWithLeadingZero", DrillMode::Subtraction, {12, 5, 7}, "07", true, "12-5=07"},
                       JudgeCase{"leadingZeroKeptInTheLine", DrillMode::Addition, {2, 3, 5}, "05", true, "2+3=05"},

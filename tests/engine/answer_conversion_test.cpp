@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "answer_conversion.h"
 
 #include "row_name.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when an engine file includes anything but a C++ standard header or
 # one of the engine's own headers. Qt's headers are already out of the
 # engine's reach, but system-wide ones such as SDL's sit in /usr/include and

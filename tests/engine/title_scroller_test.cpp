@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "title_scroller.h"
 
 #include "row_name.h"

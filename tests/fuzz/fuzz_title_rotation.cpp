@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fuzz_check.h"
 #include "title_scroller.h"
 

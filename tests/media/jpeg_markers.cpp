@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "jpeg_markers.h"
 
 QList<JpegSegment> JpegHeaderSegments(const QByteArray& jpeg)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "sdl_sound_cue_player.h"
 #include "sound_clips.h"
 #include "wave_header.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "form1.h"
@@ -17,7 +19,7 @@
 #include <memory>
 
 // Hands out the queued values, then 0: an addition 0+1, a subtraction 1-1.
-class ScriptedRandomSource final : public RandomSource {
+class QueuedOrZeroRandomSource final : public RandomSource {
 public:
     std::int32_t Random(std::int32_t n) override
     {
@@ -40,7 +42,7 @@ class Form1Fixture {
 public:
     Form1Fixture()
     {
-        auto random = std::make_unique<ScriptedRandomSource>();
+        auto random = std::make_unique<QueuedOrZeroRandomSource>();
         m_random = random.get();
         m_form = std::make_unique<TForm1>(m_sounds, std::move(random));
     }
@@ -48,7 +50,7 @@ public:
     TForm1& Form() { return *m_form; }
     const Form1Controls& Ui() { return m_form->Ui(); }
     RecordingSoundCuePlayer& Sounds() { return m_sounds; }
-    ScriptedRandomSource& Random() { return *m_random; }
+    QueuedOrZeroRandomSource& Random() { return *m_random; }
 
     // Shows the window and waits for the activation that starts the drill.
     bool ShowActive()
@@ -68,7 +70,7 @@ public:
 
 private:
     RecordingSoundCuePlayer m_sounds;
-    ScriptedRandomSource* m_random = nullptr;
+    QueuedOrZeroRandomSource* m_random = nullptr;
     std::unique_ptr<TForm1> m_form;
 };
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each answer empties the field; the text it held must not pile up as undo
 // history, answer after answer, in a field whose undo nothing can reach.
 #include "form1_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "accessible_click_label.h"
 #include "click_label.h"
 #include "form1_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "click_label.h"
 #include "form1.h"
 #include "pictures.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keys, pastes, clicks and focus as a user produces them. Runs on the
 // offscreen platform and again on X11, whose key bindings differ.
 #include "click_group_box.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ten thousand random user actions against the live window: keys (with the
 // shortcuts, pastes and Enter), pastes into the journal, whatever the
 // clipboard holds, clicks, double and right clicks anywhere, the popup menu,

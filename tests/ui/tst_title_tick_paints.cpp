@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title line moves ten times a second over the edges of the time bar and
 // the allowance track; a tick that changes nothing else must paint nothing else.
 #include "click_label.h"

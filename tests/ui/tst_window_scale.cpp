@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window at a desktop scale of 2 against scale 1. Qt reads the scale
 // once at start-up, so the test runs itself again under QT_SCALE_FACTOR=2
 // to render the second picture.

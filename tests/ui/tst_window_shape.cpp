@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two ways to round the window's corners. Where the window system clips
 // to the mask, the mask does it; where it does not (Wayland), the window is
 // translucent and paints no more than its mask. Both must show the same.

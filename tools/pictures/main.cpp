@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // draw-pictures MEDIA_DIR: writes pictures/*.jpg, pictures/car.ico and
 // icons/ternavik-*.png under MEDIA_DIR.
 #include "app_icon.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second AT-SPI client beside Orca: reads and presses what a screen reader
 # would, in the program's accessible tree.
 #   atspi_probe.py problem         the answer field's name, the problem posed

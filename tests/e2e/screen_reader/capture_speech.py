@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A speech back end for Orca that speaks nothing and writes each utterance,
 # one a line, to the file named by TERNAVIK_SPEECH_LOG.
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind child hears: the real program under Orca, in an accessibility
 # stack of the test's own (session bus, accessibility bus, X server), with
 # Orca's speech written to a file instead of spoken. A second AT-SPI client

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Orca the way its own launcher does, with speech going to
 # capture_speech and settings from a directory of the test's own. Unlike the
 # launcher it neither looks for nor stops other Orcas of this user: those are

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the test's own accessibility stack: a session bus, the
 # accessibility bus, a bare X server, all private to this run and stopped on
 # exit. Sourced; sets DBUS_SESSION_BUS_ADDRESS, DISPLAY and $work.
