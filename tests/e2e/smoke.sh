@@ -73,8 +73,13 @@ for _ in $(seq 1 $((50 * slow))); do
     sleep 0.1
     first=$(window_name "$wid")
 done
-sleep 0.5
-second=$(window_name "$wid")
+# A busy machine may hold a tick back, so wait for one rather than sleep.
+second=$first
+for _ in $(seq 1 $((50 * slow))); do
+    sleep 0.1
+    second=$(window_name "$wid")
+    [[ $second != "$first" ]] && break
+done
 [[ -n $first && $first != "$second" ]] || fail "title does not scroll: '$first'"
 [[ "$second$second" == *"$first"* ]] || fail "'$first' is not a rotation of '$second'"
 [[ "$second$second" == *"10-es számkör"* ]] || fail "title does not name the range: '$second'"
