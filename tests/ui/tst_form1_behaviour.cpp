@@ -671,9 +671,11 @@ private slots:
             text = box.text();
             box.accept();
         });
+        // The title goes on scrolling while the box is open.
+        const QString titleAtEnter = form.windowTitle();
         QTest::keyClick(form.Ui().Eredmeny, Qt::Key_Return);
         QCOMPARE(text, QStringLiteral("'1a' nem érvényes egész szám."));
-        QCOMPARE(caption, form.windowTitle());
+        QCOMPARE(caption, titleAtEnter);
         QCOMPARE(form.State(), before);
         QCOMPARE(form.Ui().Eredmeny->text(), QStringLiteral("1a"));
         QCOMPARE(form.Ui().Memo->toPlainText(), QString());
