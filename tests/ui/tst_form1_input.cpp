@@ -381,6 +381,7 @@ private slots:
     {
         TForm1& form = m_fixture->Form();
         const Form1Controls& ui = form.Ui();
+        ui.SzovegMozogTimer->stop(); // a real tick would move the title under the checks
         form.SzovegMozogTimerTimer();
         const QString rotated = ui.Label2->text();
         QTest::mouseClick(ui.Szamkor10, Qt::LeftButton, {}, QPoint(8, ui.Szamkor10->height() / 2));
@@ -396,6 +397,7 @@ private slots:
     {
         TForm1& form = m_fixture->Form();
         const Form1Controls& ui = form.Ui();
+        ui.SzovegMozogTimer->stop(); // a real tick would move the title under the checks
         form.SzovegMozogTimerTimer();
         ui.TimerTrack->setFocus();
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, QStringLiteral("SzamkorBox")));
