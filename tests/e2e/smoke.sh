@@ -11,6 +11,9 @@ bin=$1
 shift
 wrapper=("$@")
 slow=$(( ${#wrapper[@]} > 0 ? 4 : 1 ))
+# Deadlines only cut a hung run short; a busy machine under memcheck needs
+# far more than a quiet one, so they are generous.
+patience=$((30 * slow))
 log=$(mktemp)
 fail() { echo "FAIL: $*" >&2; echo "--- program output:" >&2; cat "$log" >&2; exit 1; }
 window_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
@@ -52,13 +55,13 @@ wait_for_box_closed() {
 }
 
 wid=""
-for _ in $(seq 1 $((300 * slow))); do
+for _ in $(seq 1 $((10 * patience))); do
     wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
     [[ -n $wid ]] && break
     alive || fail "exited before mapping a window"
     sleep 0.1
 done
-[[ -n $wid ]] || fail "no window mapped within $((30 * slow)) s"
+[[ -n $wid ]] || fail "no window mapped within $patience s"
 
 # Frameless, 788 wide, centred horizontally on the screen.
 read -r x w < <(xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Width:/{w=$2} END{print x, w}')
@@ -78,13 +81,18 @@ fixed_size || fail "size hints are not fixed at 788 x 334: $hints"
 # The title scrolls one character per tick and names the range; the window's
 # design caption stands until the first tick.
 first=$(window_name "$wid")
-for _ in $(seq 1 $((50 * slow))); do
+for _ in $(seq 1 $((10 * patience))); do
     [[ $first != Form1 ]] && break
     sleep 0.1
     first=$(window_name "$wid")
 done
-sleep 0.5
-second=$(window_name "$wid")
+# A busy machine may hold a tick back, so wait for one rather than sleep.
+second=$first
+for _ in $(seq 1 $((10 * patience))); do
+    sleep 0.1
+    second=$(window_name "$wid")
+    [[ $second != "$first" ]] && break
+done
 [[ -n $first && $first != "$second" ]] || fail "title does not scroll: '$first'"
 [[ "$second$second" == *"$first"* ]] || fail "'$first' is not a rotation of '$second'"
 [[ "$second$second" == *"10-es számkör"* ]] || fail "title does not name the range: '$second'"
@@ -97,23 +105,23 @@ alive || fail "crashed while answering"
 # A pasted text that is no number: the error box, closed with Enter.
 printf abc | xclip -selection clipboard >/dev/null 2>&1
 xdotool key shift+Insert Return
-wait_for_box $((5 * slow)) || fail "no error box after pasting letters"
+wait_for_box $patience || fail "no error box after pasting letters"
 xdotool key Return
-wait_for_box_closed $((5 * slow)) || fail "error box still open after Enter"
+wait_for_box_closed $patience || fail "error box still open after Enter"
 alive || fail "crashed after the error box"
 
 # Exit question answered with Esc: it keeps running.
 xdotool key ctrl+F10
-wait_for_box $((5 * slow)) "Megerősítés" || fail "no exit question after Ctrl+F10"
+wait_for_box $patience "Megerősítés" || fail "no exit question after Ctrl+F10"
 xdotool key Escape
-wait_for_box_closed $((5 * slow)) || fail "exit question still open after Esc"
+wait_for_box_closed $patience || fail "exit question still open after Esc"
 sleep 0.5
 alive || fail "Esc at the exit question ended the program"
 
 # Exit question answered with Enter: farewell clips, then a clean exit no
 # sooner than the two waits allow.
 xdotool key ctrl+F10
-wait_for_box $((5 * slow)) "Megerősítés" || fail "no exit question the second time"
+wait_for_box $patience "Megerősítés" || fail "no exit question the second time"
 start=$(date +%s%N)
 xdotool key Return
 status=0
@@ -122,5 +130,5 @@ trap - EXIT
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 ((status == 0)) || fail "exit status $status"
 ((elapsed_ms >= 3800)) || fail "ended after $elapsed_ms ms, want at least 3800"
-((elapsed_ms < 15000 * slow)) || fail "took $elapsed_ms ms to end"
+((elapsed_ms < 1000 * patience)) || fail "took $elapsed_ms ms to end"
 echo "ok: ${w}px wide at x=$x, title '$second', ended in ${elapsed_ms} ms"

@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(ui.Label2->text(), Title(NumberRange::Ten));
         QCOMPARE(ui.Mit->text(), QStringLiteral("+"));
         QCOMPARE(ui.Mit->x(), 240);
-        QCOMPARE(form.height(), TForm1::WindowHeightSmallRange);
+        QCOMPARE(form.height(), 334);
         QCOMPARE(QApplication::focusWidget(), ui.Eredmeny);
         // 0 + 7: no car on the left, five and two on the right.
         QCOMPARE(ui.ElsoTag->text(), QStringLiteral("0"));
@@ -290,6 +290,36 @@ private slots:
         QCOMPARE(block.layout()->lineCount(), 1);
     }
 
+    // The view follows the newest line while the caret stands at the end, as
+    // it does unless the child moved it; a caret put elsewhere keeps its view.
+    void journalViewFollowsACaretAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("caretAtEnd");
+        QTest::newRow("caret at the end") << true;
+        QTest::newRow("caret on the first line") << false;
+    }
+    void journalViewFollowsACaretAtTheEnd()
+    {
+        QFETCH(bool, caretAtEnd);
+        QVERIFY(m_fixture->ShowActive());
+        QTextEdit& memo = *m_fixture->Ui().Memo;
+        m_fixture->Answer(m_fixture->RightAnswer());
+        if (!caretAtEnd) {
+            QTextCursor caret = memo.textCursor();
+            caret.setPosition(1);
+            memo.setTextCursor(caret);
+        }
+        for (int i = 0; i < 30; ++i)
+            m_fixture->Answer(m_fixture->RightAnswer());
+        // The block after the last line break is empty; the one before it is the newest line.
+        const QTextBlock newest = memo.document()->lastBlock().previous();
+        const QTextBlock shown = caretAtEnd ? newest : memo.document()->firstBlock();
+        const QTextBlock hidden = caretAtEnd ? memo.document()->firstBlock() : newest;
+        const QRect view = memo.viewport()->rect();
+        QVERIFY(view.contains(memo.cursorRect(QTextCursor(shown))));
+        QVERIFY(!view.intersects(memo.cursorRect(QTextCursor(hidden))));
+    }
+
     // However long the run, the journal holds the newest lines.
     void journalKeepsTheNewestLines()
     {
@@ -382,21 +412,22 @@ private slots:
         QVERIFY(form.Ui().Szamkor20->isChecked());
         QCOMPARE(form.Ui().Label2->text(), Title(NumberRange::Twenty));
         QCOMPARE(form.State().Current, onScreen);
-        QCOMPARE(form.height(), TForm1::WindowHeightSmallRange);
+        QCOMPARE(form.height(), 334);
         m_fixture->Answer(m_fixture->RightAnswer());
-        QCOMPARE(form.height(), TForm1::WindowHeightLargeRange);
+        QCOMPARE(form.height(), 225);
         QCOMPARE(VisiblePictures(form.Ui().Kep) + VisiblePictures(form.Ui().Image), QStringList());
         QTest::keyClick(form.Ui().Eredmeny, Qt::Key_F1);
         m_fixture->Answer(m_fixture->RightAnswer());
-        QCOMPARE(form.height(), TForm1::WindowHeightSmallRange);
+        QCOMPARE(form.height(), 334);
     }
 
     void windowShapeFollowsTheHeight_data()
     {
         QTest::addColumn<int>("rangeKey");
         QTest::addColumn<int>("height");
-        QTest::newRow("10-range") << int(Qt::Key_F1) << TForm1::WindowHeightSmallRange;
-        QTest::newRow("100-range") << int(Qt::Key_F10) << TForm1::WindowHeightLargeRange;
+        QTest::newRow("10-range") << int(Qt::Key_F1) << 334;
+        QTest::newRow("20-range") << int(Qt::Key_F2) << 225;
+        QTest::newRow("100-range") << int(Qt::Key_F10) << 225;
     }
     void windowShapeFollowsTheHeight()
     {
@@ -519,6 +550,36 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ui.Eredmeny);
         QTRY_COMPARE(ui.JoSzoveg->text(), QStringLiteral("3"));
         QCOMPARE(ui.Osszszoveg->text(), QStringLiteral("3"));
+    }
+
+    // A click or a double click on the title shows the whole title of the
+    // range that is selected, from its start.
+    void titleClicksShowTheWholeTitleOfTheRange_data()
+    {
+        QTest::addColumn<int>("rangeKey");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("10-range") << int(Qt::Key_F1) << " 10-es számkör - ";
+        QTest::newRow("20-range") << int(Qt::Key_F2) << " 20-as számkör - ";
+        QTest::newRow("100-range") << int(Qt::Key_F10) << " 100-as számkör - ";
+    }
+    void titleClicksShowTheWholeTitleOfTheRange()
+    {
+        QFETCH(int, rangeKey);
+        QFETCH(QString, suffix);
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        ClickLabel* title = form.Ui().Label2;
+        QTest::keyClick(form.Ui().Eredmeny, Qt::Key(rangeKey));
+        const auto wholeTitle = [&] {
+            return title->text().startsWith(QStringLiteral("Ternavik ")) && title->text().endsWith(suffix);
+        };
+        form.SzovegMozogTimerTimer();
+        QVERIFY(!wholeTitle());
+        QTest::mouseClick(title, Qt::LeftButton);
+        QVERIFY2(wholeTitle(), qPrintable(title->text()));
+        form.SzovegMozogTimerTimer();
+        QTest::mouseDClick(title, Qt::LeftButton);
+        QVERIFY2(wholeTitle(), qPrintable(title->text()));
     }
 
     // The one test that lets the real timers run.
@@ -743,9 +804,10 @@ private slots:
             text = box.text();
             box.accept();
         });
+        const QString titleAtEnter = form.windowTitle();
         QTest::keyClick(form.Ui().Eredmeny, Qt::Key_Return);
         QCOMPARE(text, QStringLiteral("'1a' nem érvényes egész szám."));
-        QCOMPARE(caption, form.windowTitle());
+        QCOMPARE(caption, titleAtEnter);
         QCOMPARE(form.State(), before);
         QCOMPARE(form.Ui().Eredmeny->text(), QStringLiteral("1a"));
         QCOMPARE(form.Ui().Memo->toPlainText(), QString());

@@ -13,11 +13,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTextEdit>
+
+#include <cstdlib>
 
 namespace {
 
@@ -77,6 +80,7 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("range");
         QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("focusesAnswer");
         struct Press {
             const char* name;
             Qt::Key key;
@@ -84,23 +88,25 @@ private slots:
             DrillMode mode;
             int range;
             int questions;
+            bool focusesAnswer;
         };
+        // F1 chooses the range already selected: only the focus moves.
         const Press presses[] = {
-            {"Ctrl+K", Qt::Key_K, Qt::ControlModifier, DrillMode::Subtraction, 10, 2},
-            {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, DrillMode::Addition, 10, 2},
-            {"F1", Qt::Key_F1, Qt::NoModifier, DrillMode::Addition, 10, 1},
-            {"F2", Qt::Key_F2, Qt::NoModifier, DrillMode::Addition, 20, 1},
-            {"F10", Qt::Key_F10, Qt::NoModifier, DrillMode::Addition, 100, 1},
-            {"Shift+F2", Qt::Key_F2, Qt::ShiftModifier, DrillMode::Addition, 10, 1},
-            {"Ctrl+Shift+K", Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier, DrillMode::Addition, 10, 1},
-            {"Ctrl+Shift+O", Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, DrillMode::Addition, 10, 1},
-            {"Alt+F10", Qt::Key_F10, Qt::AltModifier, DrillMode::Addition, 10, 1},
+            {"Ctrl+K", Qt::Key_K, Qt::ControlModifier, DrillMode::Subtraction, 10, 2, true},
+            {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, DrillMode::Addition, 10, 2, true},
+            {"F1", Qt::Key_F1, Qt::NoModifier, DrillMode::Addition, 10, 1, true},
+            {"F2", Qt::Key_F2, Qt::NoModifier, DrillMode::Addition, 20, 1, true},
+            {"F10", Qt::Key_F10, Qt::NoModifier, DrillMode::Addition, 100, 1, true},
+            {"Shift+F2", Qt::Key_F2, Qt::ShiftModifier, DrillMode::Addition, 10, 1, false},
+            {"Ctrl+Shift+K", Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier, DrillMode::Addition, 10, 1, false},
+            {"Ctrl+Shift+O", Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, DrillMode::Addition, 10, 1, false},
+            {"Alt+F10", Qt::Key_F10, Qt::AltModifier, DrillMode::Addition, 10, 1, false},
         };
         for (const char* focus : {"Eredmeny", "Memo", "TimerTrack", "Szamkor10"}) {
             for (const Press& press : presses) {
                 QTest::addRow("%s in %s", press.name, focus)
                     << QString::fromLatin1(focus) << int(press.key) << int(press.modifiers) << int(press.mode)
-                    << press.range << press.questions;
+                    << press.range << press.questions << press.focusesAnswer;
             }
         }
     }
@@ -112,6 +118,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, range);
         QFETCH(int, questions);
+        QFETCH(bool, focusesAnswer);
         TForm1& form = m_fixture->Form();
         const Form1Controls& ui = form.Ui();
         // Text the controls' own bindings (Ctrl+K deletes to the end of the
@@ -133,6 +140,7 @@ private slots:
         QCOMPARE(ui.Eredmeny->text(), QStringLiteral("12"));
         QCOMPARE(ui.Memo->toPlainText(), QStringLiteral("abc"));
         QCOMPARE(ui.TimerTrack->value(), trackBefore);
+        QCOMPARE(QApplication::focusWidget(), focusesAnswer ? ui.Eredmeny : control);
     }
 
     void exitShortcutAsksFromEveryControl_data()
@@ -184,6 +192,9 @@ private slots:
         row("Ctrl+A then digit", Qt::Key_A, Qt::ControlModifier, "", "129");
         row("Ctrl+C then Ctrl+V", Qt::Key_C, Qt::ControlModifier, "", "12");
         row("Ctrl+digit", Qt::Key_5, Qt::ControlModifier, "", "12");
+        // Both Enter keys send the answer, which empties the field.
+        row("Enter", Qt::Key_Return, Qt::NoModifier, "\r", "");
+        row("keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", "");
     }
     void answerFieldTakesOnlyDigits()
     {
@@ -205,7 +216,8 @@ private slots:
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         }
         QCOMPARE(field->text(), expected);
-        QCOMPARE(m_fixture->Form().State().QuestionCount, 1);
+        const bool sent = expected.isEmpty();
+        QCOMPARE(m_fixture->Form().State().QuestionCount, sent ? 2 : 1);
     }
 
     void shiftInsertPastesAtMostThreeCharacters_data()
@@ -344,6 +356,18 @@ private slots:
             form.Ui().Szamkor10->setFocus();
         QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, PointIn(form, control));
         QTRY_VERIFY(menu->isVisible());
+        // It opens at the pointer: on each axis it starts or ends there,
+        // unless it would not fit and stands against the screen's edge.
+        const QPoint pointer = form.mapToGlobal(PointIn(form, control));
+        const QRect opened = menu->geometry();
+        const QRect screen = menu->screen()->availableGeometry();
+        const auto atPointer = [](int start, int end, int pointer, int low, int high) {
+            return std::abs(start - pointer) <= 2 || std::abs(end + 1 - pointer) <= 2 || start == low || end == high;
+        };
+        QVERIFY2(atPointer(opened.left(), opened.right(), pointer.x(), screen.left(), screen.right()) &&
+                     atPointer(opened.top(), opened.bottom(), pointer.y(), screen.top(), screen.bottom()),
+                 qPrintable(QStringLiteral("menu at %1,%2, pointer at %3,%4")
+                                .arg(opened.x()).arg(opened.y()).arg(pointer.x()).arg(pointer.y())));
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top != menu && qobject_cast<QMenu*>(top))
                 QVERIFY2(!top->isVisible(), "an editing menu opened");
@@ -361,19 +385,26 @@ private slots:
     void onlyTheBareBackgroundAnswersAClick_data()
     {
         QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("doubleClick");
         QTest::addColumn<bool>("plays");
-        QTest::newRow("background") << "background" << true;
+        QTest::newRow("background") << "background" << false << true;
+        // The second click of a double click would cut the cue it started.
+        QTest::newRow("background, double click") << "background" << true << true;
         for (const char* control : {"ElsoTag", "Label3", "JoSzoveg", "Miota", "Image1", "Almas", "Kor",
                                     "ProgressBar", "SzamkorBox", "MennyiIdoLbl"})
-            QTest::newRow(control) << QString::fromLatin1(control) << false;
+            QTest::newRow(control) << QString::fromLatin1(control) << false << false;
     }
     void onlyTheBareBackgroundAnswersAClick()
     {
         QFETCH(QString, control);
+        QFETCH(bool, doubleClick);
         QFETCH(bool, plays);
         TForm1& form = m_fixture->Form();
         m_fixture->Sounds().Clear();
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, control));
+        if (doubleClick)
+            QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, control));
+        else
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, control));
         const std::vector<std::string> expected = plays ? std::vector<std::string>{"NeBogdossMar"}
                                                         : std::vector<std::string>{};
         QCOMPARE(m_fixture->Sounds().Cues(), expected);
@@ -413,6 +444,7 @@ private slots:
     {
         TForm1& form = m_fixture->Form();
         const Form1Controls& ui = form.Ui();
+        ui.SzovegMozogTimer->stop(); // a real tick would move the title under the checks
         form.SzovegMozogTimerTimer();
         const QString rotated = ui.Label2->text();
         QTest::mouseClick(ui.Szamkor10, Qt::LeftButton, {}, QPoint(8, ui.Szamkor10->height() / 2));
@@ -462,6 +494,7 @@ private slots:
     {
         TForm1& form = m_fixture->Form();
         const Form1Controls& ui = form.Ui();
+        ui.SzovegMozogTimer->stop(); // a real tick would move the title under the checks
         form.SzovegMozogTimerTimer();
         ui.TimerTrack->setFocus();
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, QStringLiteral("SzamkorBox")));
