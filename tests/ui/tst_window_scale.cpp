@@ -21,6 +21,11 @@ QImage RenderWindow()
 {
     Form1Fixture fixture;
     fixture.Random().Queue({4, 2});
+    // The two pictures are taken seconds apart on a busy machine: with the
+    // ticks stopped and the caret steady, both show the same moment.
+    fixture.Ui().SzovegMozogTimer->stop();
+    fixture.Ui().MennyiIdoTimer->stop();
+    QApplication::setCursorFlashTime(0);
     if (!fixture.ShowActive())
         return {};
     QCoreApplication::processEvents();
