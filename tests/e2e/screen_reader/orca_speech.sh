@@ -10,6 +10,15 @@ set -euo pipefail
 bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3 # Orca's own Python, with pyatspi
+
+# run_orca.py drives Orca through the settings API of Orca 43 (Debian 12).
+# Later Orcas (48 in Debian 13) replaced it, and this test does not know
+# theirs yet: it says so and is counted as skipped, not passed.
+orca_dir=$("$python" -c 'import orca, os; print(os.path.dirname(orca.__file__))')
+if ! grep -q '^def getSettingsManager' "$orca_dir/orca.py"; then
+    echo "SKIP: Orca $(sed -n 's/^version *= *"\(.*\)"/\1/p' "$orca_dir/orca_platform.py") has no getSettingsManager; this test knows Orca 43's launcher only"
+    exit 77
+fi
 source "$here/stack.sh"
 export LANG=C.UTF-8
 
