@@ -43,7 +43,7 @@ using Clock = std::chrono::steady_clock;
 
 class SilentCues final : public SoundCuePlayer {
 public:
-    void PlaySoundCue(std::string_view) override {}
+    void PlaySoundCue(SoundCue) override {}
 };
 
 struct Target {

@@ -138,5 +138,5 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 
 void TForm1::FormCreate()
 {
-    m_sounds.PlaySoundCue("NeBogdossMar");
+    m_sounds.PlaySoundCue(SoundCue::NeBogdossMar);
 }
