@@ -42,8 +42,8 @@ public:
     bool DrillStarted() const { return m_drillStarted; }
 
     // Window heights once a problem is posed.
-    static constexpr int WindowHeightSmallRange = 334;
-    static constexpr int WindowHeightLargeRange = 225;
+    static constexpr int kWindowHeightSmallRange = 334;
+    static constexpr int kWindowHeightLargeRange = 225;
 
 public slots:
     void FormActivate();

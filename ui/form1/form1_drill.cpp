@@ -58,7 +58,7 @@ void TForm1::ShowProblem(DrillMode mode, const Problem& problem, const QString& 
     }
     const bool smallRange = SelectedRange() == NumberRange::Ten;
     // Fixed in the size hints too, so no window manager resizes or maximises it.
-    setFixedSize(width(), smallRange ? WindowHeightSmallRange : WindowHeightLargeRange);
+    setFixedSize(width(), smallRange ? kWindowHeightSmallRange : kWindowHeightLargeRange);
     RoundWindowCorners(*this);
     // The hidden pictures and a new height reach the screen at once. Only
     // what changed is painted: the rest of the window is already there.
