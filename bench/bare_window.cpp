@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowFlag(Qt::FramelessWindowHint);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(BareWindowColor));
+    palette.setColor(QPalette::Window, QColor::fromRgb(kBareWindowColor));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     QTimer ticks;

@@ -6,4 +6,4 @@
 
 // Found nowhere in the program's window, so the probe cannot mistake one
 // for the other.
-inline constexpr QRgb BareWindowColor = 0xFF2E8B57;
+inline constexpr QRgb kBareWindowColor = 0xFF2E8B57;

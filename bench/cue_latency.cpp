@@ -103,9 +103,9 @@ private:
 };
 
 // How far into the clip its first loud sample lies.
-Clock::duration LeadIn(std::string_view clip)
+Clock::duration LeadIn(SoundCue cue)
 {
-    const std::vector<std::int16_t> samples = DecodeClip(SoundClipBytes(clip));
+    const std::vector<std::int16_t> samples = DecodeClip(SoundClipBytes(SoundCueClip(cue)));
     for (const std::int16_t sample : samples)
         g_loud = std::max(g_loud, std::abs(sample) / 3);
     std::size_t first = 0;
@@ -136,7 +136,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const Clock::duration leadIn = LeadIn("NANE");
+    const Clock::duration leadIn = LeadIn(SoundCue::NaNe);
     LoudnessWatch watch(argv[2]);
     if (!watch.Recording()) {
         std::fprintf(stderr, "cannot record %s\n", argv[2]);
@@ -150,7 +150,7 @@ int main(int argc, char* argv[])
     const auto measure = [&](std::vector<long>& into) {
         watch.Arm();
         const Clock::time_point asked = Clock::now();
-        player.PlaySoundCue("NaNe");
+        player.PlaySoundCue(SoundCue::NaNe);
         const std::optional<Clock::time_point> heard = watch.FirstLoud();
         if (!heard)
             return false;

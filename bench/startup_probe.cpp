@@ -43,7 +43,7 @@ using Clock = std::chrono::steady_clock;
 
 class SilentCues final : public SoundCuePlayer {
 public:
-    void PlaySoundCue(std::string_view) override {}
+    void PlaySoundCue(SoundCue) override {}
 };
 
 struct Target {
@@ -166,10 +166,10 @@ int main(int argc, char* argv[])
                                     HasPixel(image, secondTerm.translated(-origin), DesignColor::White);
                          }};
 
-    const QSize bareSize(form.width(), TForm1::WindowHeightSmallRange);
+    const QSize bareSize(form.width(), TForm1::kWindowHeightSmallRange);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect bareCentre(screen.center() - QPoint(8, 8), QSize(16, 16));
-    const auto bareShown = [](const QImage& image) { return AllPixels(image, BareWindowColor); };
+    const auto bareShown = [](const QImage& image) { return AllPixels(image, kBareWindowColor); };
     const std::string width = std::to_string(bareSize.width());
     const std::string height = std::to_string(bareSize.height());
     const Target bare{"bare", {argv[3], width, height}, bareCentre, bareShown};

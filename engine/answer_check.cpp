@@ -21,11 +21,11 @@ std::string JournalLine(DrillMode mode, const Problem& problem, std::string_view
 
 KeyFilterResult AnswerKeyFilter(char32_t key)
 {
-    const bool passes = key == BackspaceKey || key == EnterKey || (key >= U'0' && key <= U'9');
+    const bool passes = key == kBackspaceKey || key == kEnterKey || (key >= U'0' && key <= U'9');
     if (!passes) {
         return {};
     }
-    return {key, key == EnterKey};
+    return {key, key == kEnterKey};
 }
 
 CheckOutcome CheckAnswer(DrillState& state, RandomSource& random, NumberRange range, std::string_view text)
@@ -46,7 +46,7 @@ CheckOutcome CheckAnswer(DrillState& state, RandomSource& random, NumberRange ra
         ++state.WrongCount;
     }
     judged.JournalLine = JournalLine(state.Mode, state.Current, text);
-    judged.JournalRgb = judged.Right ? RightAnswerRgb : WrongAnswerRgb;
+    judged.JournalRgb = judged.Right ? kRightAnswerRgb : kWrongAnswerRgb;
     judged.PlaysWrongCue = !judged.Right;
     state.QuestionSeconds = 0;
     judged.SuccessPercent = SuccessPercent(state);

@@ -12,11 +12,11 @@
 
 class RandomSource;
 
-inline constexpr char32_t BackspaceKey = 8;
-inline constexpr char32_t EnterKey = 13;
+inline constexpr char32_t kBackspaceKey = 8;
+inline constexpr char32_t kEnterKey = 13;
 
-inline constexpr std::uint32_t RightAnswerRgb = 0x008000;
-inline constexpr std::uint32_t WrongAnswerRgb = 0xFF0000;
+inline constexpr std::uint32_t kRightAnswerRgb = 0x008000;
+inline constexpr std::uint32_t kWrongAnswerRgb = 0xFF0000;
 
 struct KeyFilterResult {
     // What the field receives; nothing means the key is dropped.

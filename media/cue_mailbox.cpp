@@ -4,7 +4,7 @@
 
 #include <utility>
 
-void CueMailbox::Post(std::string_view cue)
+void CueMailbox::Post(SoundCue cue)
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -25,7 +25,7 @@ void CueMailbox::Stop()
 void CueMailbox::Wait(std::optional<Clock::time_point> until)
 {
     std::unique_lock lock(m_mutex);
-    const auto waiting = [this] { return m_stop || !m_cue.empty(); };
+    const auto waiting = [this] { return m_stop || m_cue.has_value(); };
     if (until)
         m_posted.wait_until(lock, *until, waiting);
     else
@@ -38,7 +38,7 @@ bool CueMailbox::StopAsked() const
     return m_stop;
 }
 
-std::string_view CueMailbox::TakeCue()
+std::optional<SoundCue> CueMailbox::TakeCue()
 {
     const std::lock_guard lock(m_mutex);
     return std::exchange(m_cue, {});

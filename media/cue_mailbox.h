@@ -2,11 +2,12 @@
 
 #pragma once
 
+#include "sound_cue_player.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <string_view>
 
 // What the window's thread hands the sound worker: the newest cue not yet
 // taken and whether to stop. Nothing queues: a cue replaces one the worker
@@ -16,8 +17,7 @@ class CueMailbox {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // `cue` must outlive the mailbox (the clip names are static).
-    void Post(std::string_view cue);
+    void Post(SoundCue cue);
     void Stop();
 
     // Waits until a cue or the stop is waiting, or until `until` has passed
@@ -25,7 +25,7 @@ public:
     void Wait(std::optional<Clock::time_point> until);
     bool StopAsked() const;
     // The newest cue posted and not yet taken; empty when there is none.
-    std::string_view TakeCue();
+    std::optional<SoundCue> TakeCue();
 
     // Called by the worker as its very last step.
     void MarkLeft();
@@ -36,7 +36,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_posted;
     std::condition_variable m_left;
-    std::string_view m_cue;
+    std::optional<SoundCue> m_cue;
     bool m_stop = false;
     bool m_workerLeft = false;
 };

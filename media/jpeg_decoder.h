@@ -10,10 +10,10 @@
 
 // The outcome of decoding: either an image or libjpeg's reason for refusing.
 struct DecodedJpeg {
-    QImage image;   // null when decoding failed
-    QString error;  // empty when decoding succeeded
+    QImage Image;   // null when decoding failed
+    QString Error;  // empty when decoding succeeded
 
-    bool ok() const { return error.isEmpty(); }
+    bool Ok() const { return Error.isEmpty(); }
 };
 
 // The largest picture decoded, in pixels (4096x4096): far beyond any picture

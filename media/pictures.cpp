@@ -30,7 +30,7 @@ QImage LoadFace(Face face)
     QFile file(FacePath(face));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return DecodeJpeg(file.readAll()).image;
+    return DecodeJpeg(file.readAll()).Image;
 }
 
 QPixmap LoadCarPicture()

@@ -3,7 +3,6 @@
 #include "sdl_sound_cue_player.h"
 
 #include "cue_mailbox.h"
-#include "sound_clips.h"
 #include "sound_worker.h"
 
 #include <SDL.h>
@@ -55,11 +54,9 @@ SdlSoundCuePlayer::~SdlSoundCuePlayer()
         SDL_DetachThread(m_thread);
 }
 
-void SdlSoundCuePlayer::PlaySoundCue(std::string_view name)
+void SdlSoundCuePlayer::PlaySoundCue(SoundCue cue)
 {
-    const std::string_view clip = SoundClipName(name);
-    if (!clip.empty())
-        m_shared->mailbox.Post(clip);
+    m_shared->mailbox.Post(cue);
 }
 
 bool SdlSoundCuePlayer::HasDevice() const

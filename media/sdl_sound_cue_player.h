@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <memory>
-#include <string_view>
 
 struct SDL_Thread;
 
@@ -33,7 +32,7 @@ public:
     SdlSoundCuePlayer(const SdlSoundCuePlayer&) = delete;
     SdlSoundCuePlayer& operator=(const SdlSoundCuePlayer&) = delete;
 
-    void PlaySoundCue(std::string_view name) override;
+    void PlaySoundCue(SoundCue cue) override;
 
     // True while a device is open.
     bool HasDevice() const;

@@ -63,7 +63,7 @@ std::size_t SdlSoundOutput::SamplesLeft() const
     if (m_device == 0)
         return 0;
     SDL_LockAudioDevice(m_device);
-    const std::size_t left = m_playback.clip == nullptr ? 0 : m_playback.clip->size() - m_playback.position;
+    const std::size_t left = m_playback.Clip == nullptr ? 0 : m_playback.Clip->size() - m_playback.Position;
     SDL_UnlockAudioDevice(m_device);
     return left;
 }
@@ -73,12 +73,12 @@ void SdlSoundOutput::FillBuffer(void* userdata, std::uint8_t* stream, int length
     auto& playback = *static_cast<Playback*>(userdata);
     const std::size_t wanted = static_cast<std::size_t>(length) / sizeof(std::int16_t);
     std::size_t copied = 0;
-    if (playback.clip != nullptr) {
-        copied = std::min(wanted, playback.clip->size() - playback.position);
-        std::memcpy(stream, playback.clip->data() + playback.position, copied * sizeof(std::int16_t));
-        playback.position += copied;
-        if (playback.position == playback.clip->size())
-            playback.clip = nullptr;
+    if (playback.Clip != nullptr) {
+        copied = std::min(wanted, playback.Clip->size() - playback.Position);
+        std::memcpy(stream, playback.Clip->data() + playback.Position, copied * sizeof(std::int16_t));
+        playback.Position += copied;
+        if (playback.Position == playback.Clip->size())
+            playback.Clip = nullptr;
     }
     // Signed 16-bit silence is all zero bytes.
     std::memset(stream + copied * sizeof(std::int16_t), 0, static_cast<std::size_t>(length) - copied * sizeof(std::int16_t));

@@ -38,8 +38,8 @@ private:
     // What the device callback reads; touched outside the callback only
     // under the device lock.
     struct Playback {
-        const std::vector<std::int16_t>* clip = nullptr;  // null: silence
-        std::size_t position = 0;                          // samples played
+        const std::vector<std::int16_t>* Clip = nullptr;  // null: silence
+        std::size_t Position = 0;                          // samples played
     };
 
     // The device callback, on SDL's audio thread.

@@ -2,36 +2,23 @@
 
 #include "sound_clips.h"
 
+#include "sound_cue_player.h"
+
 #include <QFile>
 
 #include <algorithm>
 
-namespace {
-
-char AsciiUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
-}
-
-} // namespace
-
-std::string_view SoundClipName(std::string_view name)
-{
-    const auto found = std::ranges::find_if(kSoundClipNames,
-                                            [name](std::string_view clip) { return EqualIgnoringCase(clip, name); });
-    return found == kSoundClipNames.end() ? std::string_view() : *found;
-}
+static_assert(std::ranges::all_of(kSoundCues,
+                                  [](const SoundCueEntry& entry) {
+                                      return std::ranges::find(kSoundClipNames, entry.Clip) != kSoundClipNames.end();
+                                  }),
+              "every cue plays an embedded clip");
 
 QByteArray SoundClipBytes(std::string_view name)
 {
-    const std::string_view clip = SoundClipName(name);
-    if (clip.empty())
+    // Only listed names, so no name reaches another resource.
+    if (std::ranges::find(kSoundClipNames, name) == kSoundClipNames.end())
         return {};
-    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip.data(), static_cast<qsizetype>(clip.size()))));
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -12,10 +12,6 @@ inline constexpr std::array<std::string_view, 8> kSoundClipNames{
     "INDULOK", "NANE", "NEBOGDOSSMAR", "VISZLAT", "ABULINAKVEGE", "MIBENSEGITHETUNK", "SAJNALOM", "SZUNET",
 };
 
-// The resource name of the clip called `name`, ignoring case ("NaNe" is
-// NANE); empty when there is no such clip.
-std::string_view SoundClipName(std::string_view name);
-
-// The complete WAV file of the clip called `name`, ignoring case; empty when
-// there is no such clip.
+// The complete WAV file of the clip called `name` (one of kSoundClipNames);
+// empty when there is no such clip.
 QByteArray SoundClipBytes(std::string_view name);

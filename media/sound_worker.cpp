@@ -24,8 +24,8 @@ void SoundWorker::Run(CueMailbox& mailbox)
         mailbox.Wait(m_closeAt);
         if (mailbox.StopAsked())
             break;
-        if (const std::string_view cue = mailbox.TakeCue(); !cue.empty()) {
-            Play(cue, mailbox);
+        if (const std::optional<SoundCue> cue = mailbox.TakeCue()) {
+            Play(*cue, mailbox);
         } else if (m_closeAt && Clock::now() >= *m_closeAt) {
             // A device that started late may still be playing.
             const std::size_t left = m_output.SamplesLeft();
@@ -38,7 +38,7 @@ void SoundWorker::Run(CueMailbox& mailbox)
     CloseDevice();
 }
 
-void SoundWorker::Play(std::string_view cue, CueMailbox& mailbox)
+void SoundWorker::Play(SoundCue cue, CueMailbox& mailbox)
 {
     const std::vector<std::int16_t>* clip = DecodedClip(cue);
     if (clip == nullptr)
@@ -49,8 +49,8 @@ void SoundWorker::Play(std::string_view cue, CueMailbox& mailbox)
         if (!OpenDevice())
             return;
         // Opening can take a while; a cue asked for meanwhile replaces this one.
-        if (const std::string_view newer = mailbox.TakeCue(); !newer.empty()) {
-            if (const std::vector<std::int16_t>* newerClip = DecodedClip(newer))
+        if (const std::optional<SoundCue> newer = mailbox.TakeCue()) {
+            if (const std::vector<std::int16_t>* newerClip = DecodedClip(*newer))
                 clip = newerClip;
         }
     }
@@ -80,14 +80,14 @@ void SoundWorker::CloseDevice()
     m_hasDevice = false;
 }
 
-const std::vector<std::int16_t>* SoundWorker::DecodedClip(std::string_view name)
+const std::vector<std::int16_t>* SoundWorker::DecodedClip(SoundCue cue)
 {
-    auto clip = m_clips.find(name);
+    auto clip = m_clips.find(cue);
     if (clip == m_clips.end()) {
-        std::vector<std::int16_t> samples = DecodeClip(SoundClipBytes(name));
+        std::vector<std::int16_t> samples = DecodeClip(SoundClipBytes(SoundCueClip(cue)));
         if (samples.empty())
             return nullptr;
-        clip = m_clips.emplace(name, std::move(samples)).first;
+        clip = m_clips.emplace(cue, std::move(samples)).first;
     }
     return &clip->second;
 }

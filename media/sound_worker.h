@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 // The sound player's own thread of work: takes cues from the mailbox, opens
@@ -37,18 +36,17 @@ public:
     int FailedOpens() const { return m_failedOpens; }
 
 private:
-    void Play(std::string_view cue, CueMailbox& mailbox);
+    void Play(SoundCue cue, CueMailbox& mailbox);
     // Opens the device unless the last failure was too recent.
     bool OpenDevice();
     void CloseDevice();
-    // The decoded clip of that resource name (one of kSoundClipNames); null
-    // when it does not decode.
-    const std::vector<std::int16_t>* DecodedClip(std::string_view name);
+    // The decoded clip of the cue; null when it does not decode.
+    const std::vector<std::int16_t>* DecodedClip(SoundCue cue);
 
     SdlSoundOutput m_output;
     // Decoded on first use, so clips never played are never decoded. A map,
     // since the device reads a clip by its address.
-    std::map<std::string_view, std::vector<std::int16_t>> m_clips;
+    std::map<SoundCue, std::vector<std::int16_t>> m_clips;
     // When the device closes unless another cue comes; empty while closed.
     std::optional<Clock::time_point> m_closeAt;
     Clock::time_point m_retryAt;

@@ -29,7 +29,7 @@ TEST_P(AnswerKeyFilterTable, passesDigitsBackspaceAndEnterOnly)
     } else {
         EXPECT_EQ(result.Key, std::nullopt);
     }
-    EXPECT_EQ(result.RunsCheck, c.key == EnterKey);
+    EXPECT_EQ(result.RunsCheck, c.key == kEnterKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,7 +47,7 @@ TEST_P(GenerateProblemScripted, drawsInOrderCountsAndStoresTheProblem)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Draws, GenerateProblemScripted,
+    kDraws, GenerateProblemScripted,
     ::testing::Values(
         ScriptedCase{"additionSplitsTheSumFirstTermZero", DrillMode::Addition, NumberRange::Ten, {5, 0}, {0, 6, 6}, {10, 7}},
         ScriptedCase{"additionSplitsTheSumSecondTermZero", DrillMode::Addition, NumberRange::Ten, {5, 6}, {6, 0, 6}, {10, 7}},
@@ -66,7 +66,7 @@ void ExpectNearExpected(std::int64_t observed, double expected, const std::strin
     EXPECT_NEAR(static_cast<double>(observed), expected, 5.0 * std::sqrt(expected) + 1.0) << what;
 }
 
-constexpr int Draws = 200'000;
+constexpr int kDraws = 200'000;
 
 class GeneratorDistribution : public ::testing::TestWithParam<NumberRange> {
 protected:
@@ -80,7 +80,7 @@ TEST_P(GeneratorDistribution, additionSumsAreUniformAndEveryTermSplitOccurs)
 {
     std::map<std::int32_t, std::int64_t> sums;
     std::map<std::pair<std::int32_t, std::int32_t>, std::int64_t> splits;
-    for (int i = 0; i < Draws; ++i) {
+    for (int i = 0; i < kDraws; ++i) {
         const Problem p = GenerateAdditionProblem(m_random, GetParam());
         ASSERT_EQ(p.FirstTerm + p.SecondTerm, p.Answer);
         ASSERT_GE(p.FirstTerm, 0);
@@ -92,7 +92,7 @@ TEST_P(GeneratorDistribution, additionSumsAreUniformAndEveryTermSplitOccurs)
     }
     ASSERT_EQ(sums.size(), static_cast<std::size_t>(N()));
     for (const auto& [sum, count] : sums) {
-        ExpectNearExpected(count, static_cast<double>(Draws) / N(), "sum " + std::to_string(sum));
+        ExpectNearExpected(count, static_cast<double>(kDraws) / N(), "sum " + std::to_string(sum));
     }
     // Every split of every sum, from 0 + s to s + 0.
     EXPECT_EQ(splits.size(), static_cast<std::size_t>(N() * (N() + 3) / 2));
@@ -102,7 +102,7 @@ TEST_P(GeneratorDistribution, subtractionPairsAreUniformAndNoTermIsZero)
 {
     std::map<std::int32_t, std::int64_t> answers;
     std::map<std::pair<std::int32_t, std::int32_t>, std::int64_t> pairs;
-    for (int i = 0; i < Draws; ++i) {
+    for (int i = 0; i < kDraws; ++i) {
         const Problem p = GenerateSubtractionProblem(m_random, GetParam());
         ASSERT_EQ(p.FirstTerm - p.SecondTerm, p.Answer);
         ASSERT_GE(p.SecondTerm, 1);
@@ -117,7 +117,7 @@ TEST_P(GeneratorDistribution, subtractionPairsAreUniformAndNoTermIsZero)
     // N - 1 once, N never.
     ASSERT_EQ(answers.size(), static_cast<std::size_t>(N()));
     for (const auto& [answer, count] : answers) {
-        ExpectNearExpected(count, static_cast<double>(Draws) * (N() - answer) / pairCount,
+        ExpectNearExpected(count, static_cast<double>(kDraws) * (N() - answer) / pairCount,
                            "answer " + std::to_string(answer));
     }
 }

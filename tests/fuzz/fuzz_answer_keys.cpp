@@ -42,17 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (input.remaining_bytes() > 0) {
         const auto key = input.ConsumeIntegral<char32_t>();
         const KeyFilterResult result = AnswerKeyFilter(key);
-        const bool passes = IsDigit(key) || key == BackspaceKey || key == EnterKey;
+        const bool passes = IsDigit(key) || key == kBackspaceKey || key == kEnterKey;
         FuzzCheck(result.Key.has_value() == passes, "digits, Backspace and Enter pass; nothing else");
         FuzzCheck(!result.Key || *result.Key == key, "a key passes unchanged");
-        FuzzCheck(result.RunsCheck == (key == EnterKey), "only Enter asks for a check");
+        FuzzCheck(result.RunsCheck == (key == kEnterKey), "only Enter asks for a check");
         if (result.RunsCheck)
             CheckFieldConversion(field);
         if (!result.Key)
             continue;
         if (IsDigit(*result.Key))
             field += static_cast<char>(*result.Key);
-        else if (*result.Key == BackspaceKey && !field.empty())
+        else if (*result.Key == kBackspaceKey && !field.empty())
             field.pop_back();
     }
     CheckFieldConversion(field);

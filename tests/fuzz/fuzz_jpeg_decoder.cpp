@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const DecodedJpeg decoded = DecodeJpeg(QByteArrayView(data, static_cast<qsizetype>(size)));
-    FuzzCheck(decoded.ok() != decoded.image.isNull(), "exactly one of picture and error");
-    if (decoded.ok())
-        FuzzCheck(decoded.image.format() == QImage::Format_RGB32, "pictures come as RGB32");
+    FuzzCheck(decoded.Ok() != decoded.Image.isNull(), "exactly one of picture and error");
+    if (decoded.Ok())
+        FuzzCheck(decoded.Image.format() == QImage::Format_RGB32, "pictures come as RGB32");
     return 0;
 }

@@ -100,14 +100,14 @@ void TestJpegDecoder::decodesToTheEncodedPixels()
     QVERIFY(!bytes.isEmpty());
 
     const DecodedJpeg decoded = DecodeJpeg(bytes);
-    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
-    QCOMPARE(decoded.image.size(), original.size());
+    QVERIFY2(decoded.Ok(), qPrintable(decoded.Error));
+    QCOMPARE(decoded.Image.size(), original.size());
     const int w = original.width();
     const int h = original.height();
     for (const QPoint at : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
                             QPoint(3 * w / 4, 3 * h / 4)}) {
         const QRgb want = original.pixel(at);
-        const QRgb got = decoded.image.pixel(at);
+        const QRgb got = decoded.Image.pixel(at);
         const int error = qMax(qAbs(qRed(got) - qRed(want)),
                                qMax(qAbs(qGreen(got) - qGreen(want)), qAbs(qBlue(got) - qBlue(want))));
         QVERIFY2(error <= 4, qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
@@ -145,13 +145,13 @@ void TestJpegDecoder::damagedDataGivesAnError()
 {
     QFETCH(Damage, damage);
     const QByteArray face = EmbeddedFace();
-    QVERIFY(DecodeJpeg(face).ok());
+    QVERIFY(DecodeJpeg(face).Ok());
     QVERIFY(ScanDataStart(face) > 0);
 
     const DecodedJpeg decoded = DecodeJpeg(damage(face));
-    QVERIFY(!decoded.ok());
-    QVERIFY(decoded.image.isNull());
-    qInfo() << decoded.error;
+    QVERIFY(!decoded.Ok());
+    QVERIFY(decoded.Image.isNull());
+    qInfo() << decoded.Error;
 }
 
 void TestJpegDecoder::hugePictureIsRefusedUnread_data()
@@ -169,8 +169,8 @@ void TestJpegDecoder::hugePictureIsRefusedUnread()
     QFETCH(int, width);
     QFETCH(int, height);
     const DecodedJpeg decoded = DecodeJpeg(WithFrameSize(EmbeddedFace(), quint16(width), quint16(height)));
-    QVERIFY(decoded.image.isNull());
-    QCOMPARE(decoded.error, QStringLiteral("picture of %1x%2 is too large").arg(width).arg(height));
+    QVERIFY(decoded.Image.isNull());
+    QCOMPARE(decoded.Error, QStringLiteral("picture of %1x%2 is too large").arg(width).arg(height));
 }
 
 QTEST_GUILESS_MAIN(TestJpegDecoder)

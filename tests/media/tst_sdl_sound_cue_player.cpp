@@ -26,9 +26,9 @@ using Samples = std::vector<qint16>;
 
 // The clip as SDL decodes it, cut to the fact chunk's count by hand: the
 // player must drop the padding of the last ADPCM block by itself.
-Samples ReferenceSamples(const std::string& name)
+Samples ReferenceSamples(SoundCue cue)
 {
-    const QByteArray wav = SoundClipBytes(name);
+    const QByteArray wav = SoundClipBytes(SoundCueClip(cue));
     const quint32 count = ParseWaveHeader(wav).header.factSamples;
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "ignore");
     SDL_AudioSpec format{};
@@ -100,6 +100,8 @@ bool AllSilent(const Samples& samples, qsizetype from, qsizetype to)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SoundCue)
+
 class TestSdlSoundCuePlayer : public QObject {
     Q_OBJECT
 
@@ -140,27 +142,21 @@ void TestSdlSoundCuePlayer::cleanup()
 
 void TestSdlSoundCuePlayer::outputHoldsExactlyTheClip_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("Indulok") << "Indulok";
-    QTest::newRow("NaNe") << "NaNe";
-    QTest::newRow("NeBogdossMar") << "NeBogdossMar";
-    QTest::newRow("Viszlat") << "Viszlat";
-    QTest::newRow("ABulinakVege") << "ABulinakVege";
-    QTest::newRow("mibensegithetunk") << "mibensegithetunk";
-    QTest::newRow("SAJNALOM") << "SAJNALOM";
-    QTest::newRow("Szunet") << "Szunet";
+    QTest::addColumn<SoundCue>("cue");
+    for (const SoundCueEntry& entry : kSoundCues)
+        QTest::newRow(std::string(entry.Name).c_str()) << entry.Cue;
 }
 
 void TestSdlSoundCuePlayer::outputHoldsExactlyTheClip()
 {
-    QFETCH(QString, name);
+    QFETCH(SoundCue, cue);
     // Faster than real time: here only the content counts.
     qputenv("SDL_DISKAUDIODELAY", "2");
-    const Samples clip = ReferenceSamples(name.toStdString());
+    const Samples clip = ReferenceSamples(cue);
     QVERIFY(clip.size() > 10000);
     {
         SdlSoundCuePlayer player(kWaitForThread);
-        player.PlaySoundCue(name.toStdString());
+        player.PlaySoundCue(cue);
         QVERIFY(WaitForOutput(m_output, 0, qint64(clip.size())));
     }
     const Samples output = ReadOutput(m_output);
@@ -174,17 +170,17 @@ void TestSdlSoundCuePlayer::outputHoldsExactlyTheClip()
 
 void TestSdlSoundCuePlayer::secondCueCutsTheFirstShort()
 {
-    const Samples first = ReferenceSamples("NEBOGDOSSMAR");
-    const Samples second = ReferenceSamples("NANE");
+    const Samples first = ReferenceSamples(SoundCue::NeBogdossMar);
+    const Samples second = ReferenceSamples(SoundCue::NaNe);
     QVERIFY(!first.empty() && !second.empty());
     {
         SdlSoundCuePlayer player(kWaitForThread);
-        player.PlaySoundCue("NeBogdossMar");
+        player.PlaySoundCue(SoundCue::NeBogdossMar);
         QVERIFY(WaitFor([&] { return player.HasDevice(); }));
         // The callback plays in real time, so 400 ms cannot finish a 1.09 s clip.
         QThread::msleep(400);
         const qint64 before = QFileInfo(m_output).size();
-        player.PlaySoundCue("NaNe");
+        player.PlaySoundCue(SoundCue::NaNe);
         QVERIFY(WaitForOutput(m_output, before, qint64(second.size())));
     }
     const Samples output = ReadOutput(m_output);
@@ -214,7 +210,7 @@ void TestSdlSoundCuePlayer::leavesTerminationSignalsAlone()
     struct sigaction interrupt {};
     {
         SdlSoundCuePlayer player(kWaitForThread);
-        player.PlaySoundCue("NaNe");
+        player.PlaySoundCue(SoundCue::NaNe);
         // SDL's audio is started by then.
         QVERIFY(WaitFor([&] { return player.HasDevice(); }));
         sigaction(SIGTERM, nullptr, &term);
@@ -245,8 +241,8 @@ void TestSdlSoundCuePlayer::staysSilentWithoutADevice()
     QElapsedTimer timer;
     {
         SdlSoundCuePlayer player(kWaitForThread);
-        player.PlaySoundCue("Indulok");
-        player.PlaySoundCue("NaNe");
+        player.PlaySoundCue(SoundCue::Indulok);
+        player.PlaySoundCue(SoundCue::NaNe);
         QVERIFY(WaitFor([&] { return player.FailedOpens() > 0; }));
         QVERIFY(!player.HasDevice());
         timer.start();
@@ -260,8 +256,8 @@ void TestSdlSoundCuePlayer::staysSilentWithoutADevice()
 
 void TestSdlSoundCuePlayer::opensForACueAndClosesAfterTheSilence()
 {
-    const Samples nane = ReferenceSamples("NANE");
-    const Samples indulok = ReferenceSamples("INDULOK");
+    const Samples nane = ReferenceSamples(SoundCue::NaNe);
+    const Samples indulok = ReferenceSamples(SoundCue::Indulok);
     QVERIFY(!nane.empty() && !indulok.empty());
     SdlSoundCuePlayer player(kWaitForThread);
     // No stream before the first cue.
@@ -272,7 +268,7 @@ void TestSdlSoundCuePlayer::opensForACueAndClosesAfterTheSilence()
 
     QElapsedTimer sinceCue;
     sinceCue.start();
-    player.PlaySoundCue("NaNe");
+    player.PlaySoundCue(SoundCue::NaNe);
     QVERIFY(WaitFor([&] { return player.HasDevice(); }));
     QVERIFY(WaitFor([&] { return !player.HasDevice(); }));
     // The clip (1.03 s) plays out, then the device lingers about 1.5 s.
@@ -285,7 +281,7 @@ void TestSdlSoundCuePlayer::opensForACueAndClosesAfterTheSilence()
     QVERIFY(AllSilent(first, start + qsizetype(nane.size()), qsizetype(first.size())));
 
     // The next cue opens it again (the disk driver starts a new file).
-    player.PlaySoundCue("Indulok");
+    player.PlaySoundCue(SoundCue::Indulok);
     QVERIFY(WaitFor([&] { return player.HasDevice(); }));
     QVERIFY(WaitForOutput(m_output, 0, qint64(indulok.size())));
     QVERIFY(Find(ReadOutput(m_output), indulok) >= 0);
@@ -293,15 +289,15 @@ void TestSdlSoundCuePlayer::opensForACueAndClosesAfterTheSilence()
 
 void TestSdlSoundCuePlayer::aBurstOfCuesSharesOneDevice()
 {
-    const Samples nane = ReferenceSamples("NANE");
+    const Samples nane = ReferenceSamples(SoundCue::NaNe);
     // Its opening is found again below, so it must not be silence.
     QVERIFY(nane.size() > 2000 && !AllSilent(nane, 0, 2000));
     SdlSoundCuePlayer player(kWaitForThread);
-    player.PlaySoundCue("NaNe");
+    player.PlaySoundCue(SoundCue::NaNe);
     QVERIFY(WaitFor([&] { return player.HasDevice(); }));
     // While the first still plays, so the linger is far off.
     QThread::msleep(300);
-    player.PlaySoundCue("NaNe");
+    player.PlaySoundCue(SoundCue::NaNe);
     QVERIFY(WaitForOutput(m_output, QFileInfo(m_output).size(), qint64(nane.size())));
     QVERIFY(player.HasDevice());
 
@@ -315,7 +311,7 @@ void TestSdlSoundCuePlayer::aBurstOfCuesSharesOneDevice()
 
 void TestSdlSoundCuePlayer::failedOpensAreRetriedButNotAtEveryCue()
 {
-    const Samples nane = ReferenceSamples("NANE");
+    const Samples nane = ReferenceSamples(SoundCue::NaNe);
     QVERIFY(!nane.empty());
     const QString later = m_dir.filePath(QStringLiteral("later"));
     const QString output = later + QStringLiteral("/out.raw");
@@ -325,7 +321,7 @@ void TestSdlSoundCuePlayer::failedOpensAreRetriedButNotAtEveryCue()
     // Twenty wrong answers in a second while nothing can open: the waits
     // between tries (0.5 s, then 1 s) allow two at most.
     for (int cue = 0; cue < 20; ++cue) {
-        player.PlaySoundCue("NaNe");
+        player.PlaySoundCue(SoundCue::NaNe);
         QThread::msleep(50);
     }
     QVERIFY(WaitFor([&] { return player.FailedOpens() > 0; }));
@@ -336,7 +332,7 @@ void TestSdlSoundCuePlayer::failedOpensAreRetriedButNotAtEveryCue()
     QVERIFY(QDir().mkpath(later));
     QVERIFY(WaitFor(
         [&] {
-            player.PlaySoundCue("NaNe");
+            player.PlaySoundCue(SoundCue::NaNe);
             QThread::msleep(100);
             return player.HasDevice();
         },

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "sound_clips.h"
+#include "sound_cue_player.h"
 #include "wave_header.h"
 
 #include <QtTest>
 
 #include <string>
+
+Q_DECLARE_METATYPE(SoundCue)
 
 class TestSoundClips : public QObject {
     Q_OBJECT
@@ -15,8 +18,8 @@ private slots:
     void clipIsMonoImaAdpcmAt22050();
     void farewellClipEndsWithinItsWait_data();
     void farewellClipEndsWithinItsWait();
-    void lookupIgnoresCase_data();
-    void lookupIgnoresCase();
+    void onlyListedClipsAreFound_data();
+    void onlyListedClipsAreFound();
 };
 
 void TestSoundClips::clipIsMonoImaAdpcmAt22050_data()
@@ -62,43 +65,40 @@ void TestSoundClips::clipIsMonoImaAdpcmAt22050()
 
 void TestSoundClips::farewellClipEndsWithinItsWait_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<SoundCue>("cue");
     QTest::addColumn<int>("waitMs");  // how long the program waits after starting it
-    QTest::newRow("VISZLAT") << "Viszlat" << 1300;
-    QTest::newRow("ABULINAKVEGE") << "ABulinakVege" << 2500;
+    QTest::newRow("VISZLAT") << SoundCue::Viszlat << 1300;
+    QTest::newRow("ABULINAKVEGE") << SoundCue::ABulinakVege << 2500;
 }
 
 void TestSoundClips::farewellClipEndsWithinItsWait()
 {
-    QFETCH(QString, name);
+    QFETCH(SoundCue, cue);
     QFETCH(int, waitMs);
-    const WaveHeader h = ParseWaveHeader(SoundClipBytes(name.toStdString())).header;
+    const WaveHeader h = ParseWaveHeader(SoundClipBytes(SoundCueClip(cue))).header;
     QVERIFY(h.sampleRate > 0);
     const double lengthMs = 1000.0 * h.factSamples / h.sampleRate;
     QVERIFY2(lengthMs < waitMs, qPrintable(QStringLiteral("%1 ms").arg(lengthMs)));
 }
 
-void TestSoundClips::lookupIgnoresCase_data()
+void TestSoundClips::onlyListedClipsAreFound_data()
 {
     QTest::addColumn<QString>("asked");
-    QTest::addColumn<QString>("found");  // empty: no clip
-    QTest::newRow("as the window says it") << "NaNe" << "NANE";
-    QTest::newRow("lower case") << "abulinakvege" << "ABULINAKVEGE";
-    QTest::newRow("resource name") << "SZUNET" << "SZUNET";
-    QTest::newRow("unknown") << "Bogus" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("prefix of a name") << "NAN" << "";
-    QTest::newRow("trailing space") << "NANE " << "";
-    QTest::newRow("accented letter") << "Viszlát" << "";
+    QTest::addColumn<bool>("found");
+    QTest::newRow("resource name") << "SZUNET" << true;
+    QTest::newRow("other case") << "abulinakvege" << false;
+    QTest::newRow("unknown") << "Bogus" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("prefix of a name") << "NAN" << false;
+    QTest::newRow("trailing space") << "NANE " << false;
+    QTest::newRow("path outside the clips") << "../pictures/exit.jpg" << false;
 }
 
-void TestSoundClips::lookupIgnoresCase()
+void TestSoundClips::onlyListedClipsAreFound()
 {
     QFETCH(QString, asked);
-    QFETCH(QString, found);
-    const std::string name = asked.toStdString();
-    QCOMPARE(QString::fromStdString(std::string(SoundClipName(name))), found);
-    QCOMPARE(SoundClipBytes(name).isEmpty(), found.isEmpty());
+    QFETCH(bool, found);
+    QCOMPARE(!SoundClipBytes(asked.toStdString()).isEmpty(), found);
 }
 
 QTEST_GUILESS_MAIN(TestSoundClips)

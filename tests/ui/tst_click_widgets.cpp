@@ -44,9 +44,9 @@ void Send(QWidget& widget, const MouseStep& step)
     QApplication::sendEvent(&widget, &event);
 }
 
-constexpr auto Press = QEvent::MouseButtonPress;
-constexpr auto Release = QEvent::MouseButtonRelease;
-constexpr auto Double = QEvent::MouseButtonDblClick;
+constexpr auto kPress = QEvent::MouseButtonPress;
+constexpr auto kRelease = QEvent::MouseButtonRelease;
+constexpr auto kDouble = QEvent::MouseButtonDblClick;
 
 } // namespace
 
@@ -71,22 +71,22 @@ private slots:
         QTest::addColumn<MouseSteps>("steps");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<int>("doubleClicks");
-        QTest::newRow("left click") << MouseSteps{{Press, Qt::LeftButton, true}, {Release, Qt::LeftButton, true}} << 1 << 0;
-        QTest::newRow("released outside") << MouseSteps{{Press, Qt::LeftButton, true}, {Release, Qt::LeftButton, false}} << 0 << 0;
-        QTest::newRow("release without a press") << MouseSteps{{Release, Qt::LeftButton, true}} << 0 << 0;
-        QTest::newRow("right click") << MouseSteps{{Press, Qt::RightButton, true}, {Release, Qt::RightButton, true}} << 0 << 0;
-        QTest::newRow("middle click") << MouseSteps{{Press, Qt::MiddleButton, true}, {Release, Qt::MiddleButton, true}} << 0 << 0;
+        QTest::newRow("left click") << MouseSteps{{kPress, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, true}} << 1 << 0;
+        QTest::newRow("released outside") << MouseSteps{{kPress, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, false}} << 0 << 0;
+        QTest::newRow("release without a press") << MouseSteps{{kRelease, Qt::LeftButton, true}} << 0 << 0;
+        QTest::newRow("right click") << MouseSteps{{kPress, Qt::RightButton, true}, {kRelease, Qt::RightButton, true}} << 0 << 0;
+        QTest::newRow("middle click") << MouseSteps{{kPress, Qt::MiddleButton, true}, {kRelease, Qt::MiddleButton, true}} << 0 << 0;
         QTest::newRow("double click, second press as double")
-            << MouseSteps{{Press, Qt::LeftButton, true}, {Release, Qt::LeftButton, true},
-                          {Double, Qt::LeftButton, true}, {Release, Qt::LeftButton, true}}
+            << MouseSteps{{kPress, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, true},
+                          {kDouble, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, true}}
             << 1 << 1;
         QTest::newRow("double click, second press before double")
-            << MouseSteps{{Press, Qt::LeftButton, true}, {Release, Qt::LeftButton, true}, {Press, Qt::LeftButton, true},
-                          {Double, Qt::LeftButton, true}, {Release, Qt::LeftButton, true}}
+            << MouseSteps{{kPress, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, true}, {kPress, Qt::LeftButton, true},
+                          {kDouble, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, true}}
             << 1 << 1;
         QTest::newRow("two separate clicks")
-            << MouseSteps{{Press, Qt::LeftButton, true}, {Release, Qt::LeftButton, true},
-                          {Press, Qt::LeftButton, true}, {Release, Qt::LeftButton, true}}
+            << MouseSteps{{kPress, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, true},
+                          {kPress, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, true}}
             << 2 << 0;
     }
     void labelClicks()
@@ -117,17 +117,17 @@ private slots:
         box->show();
         QSignalSpy boxSpy(box, &QGroupBox::clicked);
 
-        Send(*box, {Press, Qt::LeftButton, true});
-        Send(*box, {Release, Qt::LeftButton, true});
+        Send(*box, {kPress, Qt::LeftButton, true});
+        Send(*box, {kRelease, Qt::LeftButton, true});
         QCOMPARE(boxSpy.count(), 1);
 
         QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, 12));
         QVERIFY(radio->isChecked());
         QCOMPARE(boxSpy.count(), 1);
 
-        Send(*box, {Press, Qt::RightButton, true});
-        Send(*box, {Double, Qt::LeftButton, true});
-        Send(*box, {Release, Qt::LeftButton, true});
+        Send(*box, {kPress, Qt::RightButton, true});
+        Send(*box, {kDouble, Qt::LeftButton, true});
+        Send(*box, {kRelease, Qt::LeftButton, true});
         QCOMPARE(boxSpy.count(), 1);
         QCOMPARE(m_reachedWindow.presses, 0);
     }

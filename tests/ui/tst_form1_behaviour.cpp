@@ -139,7 +139,7 @@ private slots:
         QVERIFY(m_fixture->ShowActive());
         const TForm1& form = m_fixture->Form();
         const Form1Controls& ui = form.Ui();
-        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<std::string>{"Indulok"});
+        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<SoundCue>{SoundCue::Indulok});
         QCOMPARE(form.State().QuestionCount, 1);
         for (const ClickLabel* readout : {ui.JoSzoveg, ui.RosszSzoveg, ui.Osszszoveg, ui.IdotulSzoveg})
             QCOMPARE(readout->text(), QStringLiteral("0"));
@@ -171,7 +171,7 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.State(), before);
-        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<std::string>{"Indulok"});
+        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<SoundCue>{SoundCue::Indulok});
     }
 
     void answersAreJudgedCountedAndJournalled_data()
@@ -191,7 +191,7 @@ private slots:
         TForm1& form = m_fixture->Form();
         const Form1Controls& ui = form.Ui();
         m_fixture->Sounds().Clear();
-        std::vector<std::string> expectedCues;
+        std::vector<SoundCue> expectedCues;
         QStringList expectedLines;
         for (qsizetype i = 0; i < rightAnswers.size(); ++i) {
             const Problem problem = form.State().Current;
@@ -199,7 +199,7 @@ private slots:
             m_fixture->Answer(answer);
             expectedLines << QStringLiteral("%1+%2=%3").arg(problem.FirstTerm).arg(problem.SecondTerm).arg(answer);
             if (!rightAnswers[i])
-                expectedCues.push_back("NaNe");
+                expectedCues.push_back(SoundCue::NaNe);
             QCOMPARE(ui.Kor->value(), pie[i]);
             QCOMPARE(ui.Eredmeny->text(), QString());
             QCOMPARE(form.State().QuestionCount, i + 2);
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(entries.size(), std::size_t{1});
         QCOMPARE(entries[0].text, QStringLiteral("9-4=6"));
         QCOMPARE(entries[0].color, QRgb(0xFF0000));
-        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<std::string>{"NaNe"});
+        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<SoundCue>{SoundCue::NaNe});
         QCOMPARE(m_fixture->Form().State().Mode, DrillMode::Subtraction);
         QCOMPARE(m_fixture->Ui().Almas->text(), QStringLiteral("-"));
     }
@@ -669,7 +669,7 @@ private slots:
         QVERIFY(form.isVisible());
         QCOMPARE(form.State(), before);
         QCOMPARE(form.Ui().Memo->toPlainText(), journal);
-        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<std::string>{"Indulok"});
+        QCOMPARE(m_fixture->Sounds().Cues(), std::vector<SoundCue>{SoundCue::Indulok});
         QTRY_COMPARE(QApplication::focusWidget(), form.Ui().Memo);
     }
 
@@ -726,7 +726,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 20000);
         QVERIFY(stillAsked);
         if (answer == QStringLiteral("&Igen")) {
-            QCOMPARE(m_fixture->Sounds().Cues(), (std::vector<std::string>{"Viszlat", "ABulinakVege"}));
+            QCOMPARE(m_fixture->Sounds().Cues(), (std::vector<SoundCue>{SoundCue::Viszlat, SoundCue::ABulinakVege}));
             QVERIFY(!form.isVisible());
             return;
         }
@@ -784,7 +784,7 @@ private slots:
         QVERIFY(clock.isValid());
         QVERIFY2(clock.elapsed() >= 3800, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!form.isVisible());
-        QCOMPARE(m_fixture->Sounds().Cues(), (std::vector<std::string>{"Viszlat", "ABulinakVege"}));
+        QCOMPARE(m_fixture->Sounds().Cues(), (std::vector<SoundCue>{SoundCue::Viszlat, SoundCue::ABulinakVege}));
     }
 
     // A text that is no number: the error box, and nothing else changes.

@@ -405,8 +405,8 @@ private slots:
             QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, control));
         else
             QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, control));
-        const std::vector<std::string> expected = plays ? std::vector<std::string>{"NeBogdossMar"}
-                                                        : std::vector<std::string>{};
+        const std::vector<SoundCue> expected = plays ? std::vector<SoundCue>{SoundCue::NeBogdossMar}
+                                                     : std::vector<SoundCue>{};
         QCOMPARE(m_fixture->Sounds().Cues(), expected);
     }
 

@@ -68,8 +68,8 @@ private slots:
     {
         QTest::addColumn<int>("rangeKey");
         QTest::addColumn<int>("height");
-        QTest::newRow("10-range") << int(Qt::Key_F1) << TForm1::WindowHeightSmallRange;
-        QTest::newRow("100-range") << int(Qt::Key_F10) << TForm1::WindowHeightLargeRange;
+        QTest::newRow("10-range") << int(Qt::Key_F1) << TForm1::kWindowHeightSmallRange;
+        QTest::newRow("100-range") << int(Qt::Key_F10) << TForm1::kWindowHeightLargeRange;
     }
     void paintedOutlineShowsWhatTheMaskShows()
     {

@@ -25,11 +25,11 @@ bool ClickLabel::isDoubleClickable() const
 bool ClickLabel::event(QEvent* event)
 {
     const ClickTracker::Outcome outcome = m_tracker.Handle(*this, *event);
-    if (!outcome.consumed)
+    if (!outcome.Consumed)
         return QLabel::event(event);
-    if (outcome.gesture == ClickTracker::Gesture::Click)
+    if (outcome.Detected == ClickTracker::Gesture::Click)
         emit clicked();
-    else if (outcome.gesture == ClickTracker::Gesture::DoubleClick)
+    else if (outcome.Detected == ClickTracker::Gesture::DoubleClick)
         emit doubleClicked();
     return true;
 }

@@ -14,10 +14,10 @@ class ClickTracker {
 public:
     enum class Gesture { None, Click, DoubleClick };
 
-    // For events that are not mouse button events: consumed is false.
+    // For events that are not mouse button events: Consumed is false.
     struct Outcome {
-        bool consumed = false;
-        Gesture gesture = Gesture::None;
+        bool Consumed = false;
+        Gesture Detected = Gesture::None;
     };
 
     Outcome Handle(const QWidget& widget, QEvent& event);

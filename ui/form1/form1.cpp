@@ -111,7 +111,7 @@ bool TForm1::event(QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (childAt(mouse->position().toPoint()) != nullptr)
             break;
-        if (m_backgroundClicks.Handle(*this, *event).gesture == ClickTracker::Gesture::Click)
+        if (m_backgroundClicks.Handle(*this, *event).Detected == ClickTracker::Gesture::Click)
             FormCreate();
         return true;
     }
@@ -138,5 +138,5 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 
 void TForm1::FormCreate()
 {
-    m_sounds.PlaySoundCue("NeBogdossMar");
+    m_sounds.PlaySoundCue(SoundCue::NeBogdossMar);
 }

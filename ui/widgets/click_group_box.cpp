@@ -10,9 +10,9 @@ ClickGroupBox::ClickGroupBox(QWidget* parent)
 bool ClickGroupBox::event(QEvent* event)
 {
     const ClickTracker::Outcome outcome = m_tracker.Handle(*this, *event);
-    if (!outcome.consumed)
+    if (!outcome.Consumed)
         return QGroupBox::event(event);
-    if (outcome.gesture == ClickTracker::Gesture::Click)
+    if (outcome.Detected == ClickTracker::Gesture::Click)
         emit clicked(false);
     return true;
 }

@@ -17,7 +17,17 @@ class QRadioButton;
 
 // The program's one window. Its controls are reached through Ui() under
 // their design names; its handlers carry the names of the events they were
-// first made for.
+// first made for. Where they live:
+//   form1.cpp         FormCreate, the wiring of handlers, show and context menu
+//   form1_design.cpp  the controls and their look (BuildForm1Design)
+//   form1_drill.cpp   FormActivate, Generalas*/Ellenorzes* clicks,
+//                     EredmenyKeyPress, KivonSzoveg/OsszeadSzoveg/Ujrakep
+//                     clicks, the range menu (N*Click) and SzamkorBoxClick
+//   form1_ticks.cpp   SzovegMozogTimerTimer, MennyiIdoTimerTimer, Label2
+//                     clicks, TimerTrackChange
+//   form1_events.cpp  the event filter (mouse and keys), MemoExit
+//   form1_exit.cpp    KilepKepClick, FormCloseQuery, closing
+//   form1_accessible_names.cpp  names for screen readers
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -32,8 +42,8 @@ public:
     bool DrillStarted() const { return m_drillStarted; }
 
     // Window heights once a problem is posed.
-    static constexpr int WindowHeightSmallRange = 334;
-    static constexpr int WindowHeightLargeRange = 225;
+    static constexpr int kWindowHeightSmallRange = 334;
+    static constexpr int kWindowHeightLargeRange = 225;
 
 public slots:
     void FormActivate();

@@ -37,7 +37,7 @@ void TForm1::FormActivate()
     m_ui.Szamkor10->setChecked(true);
     ShowProblem(DrillMode::Addition, first);
     FocusAnswerField();
-    m_sounds.PlaySoundCue("Indulok");
+    m_sounds.PlaySoundCue(SoundCue::Indulok);
 }
 
 NumberRange TForm1::SelectedRange() const
@@ -58,7 +58,7 @@ void TForm1::ShowProblem(DrillMode mode, const Problem& problem, const QString& 
     }
     const bool smallRange = SelectedRange() == NumberRange::Ten;
     // Fixed in the size hints too, so no window manager resizes or maximises it.
-    setFixedSize(width(), smallRange ? WindowHeightSmallRange : WindowHeightLargeRange);
+    setFixedSize(width(), smallRange ? kWindowHeightSmallRange : kWindowHeightLargeRange);
     RoundWindowCorners(*this);
     // The hidden pictures and a new height reach the screen at once. Only
     // what changed is painted: the rest of the window is already there.
@@ -140,7 +140,7 @@ void TForm1::RunCheck()
         return;
     AppendJournalLine(*m_ui.Memo, FromUtf8(judged->JournalLine), judged->JournalRgb);
     if (judged->PlaysWrongCue)
-        m_sounds.PlaySoundCue("NaNe");
+        m_sounds.PlaySoundCue(SoundCue::NaNe);
     // Unlike clear(), also drops the undo history, which would grow with every answer.
     m_ui.Eredmeny->setText(QString());
     m_ui.Kor->setValue(judged->SuccessPercent);

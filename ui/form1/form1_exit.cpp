@@ -41,9 +41,9 @@ bool TForm1::FormCloseQuery()
     if (!ConfirmExit(*this))
         return false;
     // The waits block on purpose: each clip plays out before the next.
-    m_sounds.PlaySoundCue("Viszlat");
+    m_sounds.PlaySoundCue(SoundCue::Viszlat);
     QThread::msleep(1300);
-    m_sounds.PlaySoundCue("ABulinakVege");
+    m_sounds.PlaySoundCue(SoundCue::ABulinakVege);
     QThread::msleep(2500);
     return true;
 }
