@@ -14,11 +14,27 @@ static_assert(std::ranges::all_of(kSoundCues,
                                   }),
               "every cue plays an embedded clip");
 
+namespace {
+
+char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
+
+} // namespace
+
 QByteArray SoundClipBytes(std::string_view name)
 {
     // Only listed names, so no name reaches another resource.
-    if (std::ranges::find(kSoundClipNames, name) == kSoundClipNames.end())
+    const auto clip = std::ranges::find_if(kSoundClipNames,
+                                           [name](std::string_view listed) { return EqualIgnoringCase(listed, name); });
+    if (clip == kSoundClipNames.end())
         return {};
-    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip->data(), static_cast<qsizetype>(clip->size()))));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

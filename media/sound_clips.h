@@ -12,6 +12,6 @@ inline constexpr std::array<std::string_view, 8> kSoundClipNames{
     "INDULOK", "NANE", "NEBOGDOSSMAR", "VISZLAT", "ABULINAKVEGE", "MIBENSEGITHETUNK", "SAJNALOM", "SZUNET",
 };
 
-// The complete WAV file of the clip called `name` (one of kSoundClipNames);
-// empty when there is no such clip.
+// The complete WAV file of the clip called `name` (one of kSoundClipNames),
+// ignoring case ("NaNe" is NANE); empty when there is no such clip.
 QByteArray SoundClipBytes(std::string_view name);

@@ -18,8 +18,8 @@ private slots:
     void clipIsMonoImaAdpcmAt22050();
     void farewellClipEndsWithinItsWait_data();
     void farewellClipEndsWithinItsWait();
-    void onlyListedClipsAreFound_data();
-    void onlyListedClipsAreFound();
+    void listedClipsAreFoundIgnoringCase_data();
+    void listedClipsAreFoundIgnoringCase();
 };
 
 void TestSoundClips::clipIsMonoImaAdpcmAt22050_data()
@@ -81,12 +81,13 @@ void TestSoundClips::farewellClipEndsWithinItsWait()
     QVERIFY2(lengthMs < waitMs, qPrintable(QStringLiteral("%1 ms").arg(lengthMs)));
 }
 
-void TestSoundClips::onlyListedClipsAreFound_data()
+void TestSoundClips::listedClipsAreFoundIgnoringCase_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<bool>("found");
     QTest::newRow("resource name") << "SZUNET" << true;
-    QTest::newRow("other case") << "abulinakvege" << false;
+    QTest::newRow("lower case") << "abulinakvege" << true;
+    QTest::newRow("mixed case") << "NaNe" << true;
     QTest::newRow("unknown") << "Bogus" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("prefix of a name") << "NAN" << false;
@@ -94,7 +95,7 @@ void TestSoundClips::onlyListedClipsAreFound_data()
     QTest::newRow("path outside the clips") << "../pictures/exit.jpg" << false;
 }
 
-void TestSoundClips::onlyListedClipsAreFound()
+void TestSoundClips::listedClipsAreFoundIgnoringCase()
 {
     QFETCH(QString, asked);
     QFETCH(bool, found);
