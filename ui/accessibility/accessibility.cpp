@@ -5,9 +5,9 @@
 #include "accessible_click_label.h"
 #include "accessible_pie_gauge.h"
 #include "accessible_window.h"
-#include "atspi_name_change.h"
 #include "click_label.h"
 #include "pie_gauge.h"
+#include "speak_at_focus.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -74,18 +74,12 @@ void WithoutAccessibilityEvents(const std::function<void()>& change)
 
 void NameAndSpeak(QWidget& widget, const QString& name, const QString& spoken)
 {
-    // Qt's own event would carry no words; the one sent below does.
+    // Qt's own event would carry no words; the ones spoken below do.
     WithoutAccessibilityEvents([&] { widget.setAccessibleName(name); });
     // Elsewhere it is heard when the focus comes to the widget.
     if (!QAccessible::isActive() || !widget.hasFocus())
         return;
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
-    if (accessible == nullptr)
-        return;
-    // Orca says a new name only when it differs from the one before; an
-    // empty one in between lets the same words be heard again.
-    SendNameChange(*accessible, QString());
-    SendNameChange(*accessible, spoken);
+    SpeakAtFocus(widget, spoken);
 }
 
 QString CaptionWords(const QLabel& caption)
