@@ -5,6 +5,7 @@
 #   atspi_probe.py hidden-buttons  fails if a never-shown button can be pressed
 #   atspi_probe.py press NAME      presses the button NAME, prints the seconds
 #                                  the call took
+#   atspi_probe.py allowance N     sets the time allowance to N seconds
 import sys
 import time
 
@@ -62,6 +63,12 @@ def main():
         start = time.monotonic()
         action.doAction(press)
         print(f"{time.monotonic() - start:.2f}")
+    elif command == "allowance":
+        track = next((item for item in everything(app)
+                      if item.getRole() == pyatspi.ROLE_SLIDER and item.name == "Válaszidő"), None)
+        if track is None:
+            sys.exit("no allowance slider")
+        track.queryValue().currentValue = float(sys.argv[2])
     else:
         sys.exit(f"unknown command {command}")
 

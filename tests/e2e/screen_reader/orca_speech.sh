@@ -2,28 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind child hears: the real program under Orca, in an accessibility
 # stack of the test's own (session bus, accessibility bus, X server), with
-# Orca's speech written to a file instead of spoken. A second AT-SPI client
-# reads and presses what Orca would.
-# Usage: orca_speech.sh PATH_TO_TERNAVIK
+# Orca's speech written to a file by a speech-dispatcher of the test's own
+# instead of spoken. A second AT-SPI client reads and presses what Orca would.
+# Usage: orca_speech.sh PATH_TO_TERNAVIK PATH_TO_PLAIN_LINE_EDIT
 set -euo pipefail
 
 bin=$1
+line_edit=$2
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3 # Orca's own Python, with pyatspi
 
-# run_orca.py drives Orca through the settings API of Orca 43 (Debian 12).
-# Later Orcas (48 in Debian 13) replaced it, and this test does not know
-# theirs yet: it says so and is counted as skipped, not passed.
-orca_dir=$("$python" -c 'import orca, os; print(os.path.dirname(orca.__file__))')
-if ! grep -q '^def getSettingsManager' "$orca_dir/orca.py"; then
-    echo "SKIP: Orca $(sed -n 's/^version *= *"\(.*\)"/\1/p' "$orca_dir/orca_platform.py") has no getSettingsManager; this test knows Orca 43's launcher only"
-    exit 77
-fi
 source "$here/stack.sh"
 export LANG=C.UTF-8
+source "$here/speech_capture.sh"
 
-speech=$work/speech.log
-: >"$speech"
 probe() { "$python" "$here/atspi_probe.py" "$@"; }
 lines() { wc -l <"$speech"; }
 fail() {
@@ -63,20 +55,26 @@ start_program() {
 }
 program_gone() { ! probe problem >/dev/null 2>&1; }
 
-# A program started before Orca is found by it, and heard from the next
-# answer on.
-start_program
-export TERNAVIK_SPEECH_LOG=$speech
-PYTHONPATH=$here "$python" "$here/run_orca.py" "$work/orca" "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
-pids+=($!)
-wait_until 90 grep -q "Screen reader on" "$speech" || { cat "$work/orca.log" >&2; fail "Orca did not start"; }
+start_orca() {
+    local from
+    from=$(lines)
+    PYTHONPATH=$here "$python" "$here/run_orca.py" "$work/orca" "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
+    orca=$!
+    pids+=("$orca")
+    wait_until 90 said_begins "$from" "Screen reader on" || { cat "$work/orca.log" >&2; fail "Orca did not start"; }
+}
+
+start_orca
+# The capture itself, on a bare Qt line edit: its name comes back whole,
+# accents and signs as they are.
 mark=$(lines)
-xdotool type --delay 50 "$(answer_to "$(probe problem)")"
-xdotool key Return
-heard=$(utterance_beginning "$mark" "Jó válasz. " "to a program started before it")
-[[ $heard == "Jó válasz. $(probe problem)" ]] || fail "Orca said '$heard' to a program started before it"
-kill "$program"
-wait_until 60 program_gone || fail "the first program is still on the accessibility bus"
+words="Árvíztűrő tükörfúrógép 7 + 2 ="
+"$line_edit" "$words" >>"$work/program.log" 2>&1 &
+line_edit_pid=$!
+pids+=("$line_edit_pid")
+heard=$(utterance_beginning "$mark" "${words%% *}" "for a plain line edit")
+[[ $heard == "$words"* ]] || fail "the capture turned '$words' into '$heard'"
+kill "$line_edit_pid"
 
 mark=$(lines)
 start_program
@@ -103,6 +101,13 @@ xdotool key Return
 heard=$(utterance_beginning "$mark" "Rossz válasz. " "after a wrong answer")
 problem=$(probe problem)
 [[ $heard == "Rossz válasz. $problem" ]] || fail "after a wrong answer Orca said '$heard', the problem is '$problem'"
+
+# The allowance runs out: "Időn túl" and the same problem again.
+mark=$(lines)
+probe allowance 1 || fail "the allowance could not be set"
+heard=$(utterance_beginning "$mark" "Időn túl. " "when the allowance ran out")
+probe allowance 30 || fail "the allowance could not be set back"
+[[ $heard == "Időn túl. $problem" ]] || fail "when the allowance ran out Orca said '$heard', the problem is '$problem'"
 
 # Ctrl+K: a subtraction problem, heard as it is posed.
 mark=$(lines)
@@ -140,5 +145,17 @@ expect_said "$mark" "Egészen biztos vagy benne" "when the exit question opened"
 xdotool key Escape
 expect_said "$mark" "$problem" "back in the answer field after the exit question"
 kill -0 "$program" 2>/dev/null || fail "the program ended on No"
+
+# A program started before Orca is found by it, and heard from the next
+# answer on.
+kill "$program" "$orca"
+wait_until 60 program_gone || fail "the first program is still on the accessibility bus"
+start_program
+start_orca
+mark=$(lines)
+xdotool type --delay 50 "$(answer_to "$(probe problem)")"
+xdotool key Return
+heard=$(utterance_beginning "$mark" "Jó válasz. " "to a program started before it")
+[[ $heard == "Jó válasz. $(probe problem)" ]] || fail "Orca said '$heard' to a program started before it"
 echo "--- Orca said:"; cat "$speech"
 echo "PASS"
