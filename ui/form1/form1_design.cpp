@@ -2,6 +2,7 @@
 
 #include "form1_design.h"
 
+#include "accessibility.h"
 #include "click_group_box.h"
 #include "click_label.h"
 #include "design_colors.h"
@@ -353,6 +354,9 @@ void BuildPopupMenu(QWidget& form, Form1Controls& controls)
 
 Form1Controls BuildForm1Design(QWidget& form)
 {
+    // First: a Qt that is already on a screen reader's bus makes the window's
+    // accessible view at the first change below, and keeps it.
+    InstallAccessibility();
     form.setObjectName(QStringLiteral("Form1"));
     form.setWindowTitle(QStringLiteral("Form1"));
     form.setWindowFlag(Qt::FramelessWindowHint);

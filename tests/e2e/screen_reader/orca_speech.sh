@@ -26,6 +26,8 @@ fail() {
     cat "$work/program.log" >&2
     echo "--- end of Orca's log:" >&2
     tail -n 40 "$work/orca-debug.log" >&2 || true
+    echo "--- end of speech-dispatcher's log:" >&2
+    tail -n 20 "$work/speechd.log" >&2 || true
     exit 1
 }
 # The utterances after line $1, one a line.

@@ -18,16 +18,20 @@ DefaultLanguage "hu"
 CONF
 # The module is handed each utterance whole: a delimiter that never occurs
 # (it would cut at ". " otherwise), nothing stripped, and UTF-8 for every
-# language a screen reader may ask for, so ő and á arrive as they are.
+# language a screen reader may ask for, so ő and á arrive as they are. Orca
+# takes the language from the locale: under C.UTF-8 that is "en" for Orca 43
+# and "C" for Orca 48, which speech-dispatcher makes "c".
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/capture.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>'$speech'"
 GenericDelimiters "~"
 GenericStripPunctChars ""
 AddVoice "hu" "MALE1" "hu"
 AddVoice "en" "MALE1" "en"
+AddVoice "c" "MALE1" "c"
 GenericLanguage "hu" "hu" "utf-8"
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "en-us" "en" "utf-8"
+GenericLanguage "c" "c" "utf-8"
 CONF
 # In the foreground and with no idle time-out, so the stack stops it.
 speech-dispatcher --run-single --timeout 0 >"$work/speechd.log" 2>&1 &
