@@ -339,6 +339,7 @@ void BuildPopupMenu(QWidget& form, Form1Controls& controls)
     auto* menu = new QMenu(&form);
     menu->setObjectName(QStringLiteral("PopupMenu1"));
     controls.PopupMenu1 = menu;
+    // clang-format off
     controls.tvltskivonsra1 = AddMenuItem(*menu, "tvltskivonsra1", "Átváltás kivonásra",
                                           QKeySequence(Qt::CTRL | Qt::Key_K));
     controls.tvltssszeadsra1 = AddMenuItem(*menu, "tvltssszeadsra1", "Átváltás összeadásra",
@@ -349,6 +350,7 @@ void BuildPopupMenu(QWidget& form, Form1Controls& controls)
     controls.N100asszmkr1 = AddMenuItem(*menu, "N100asszmkr1", "100-as számkör", QKeySequence(Qt::Key_F10));
     controls.N1 = AddSeparator(*menu, "N1");
     controls.Kilps1 = AddMenuItem(*menu, "Kilps1", "Kilépés", QKeySequence(Qt::CTRL | Qt::Key_F10));
+    // clang-format on
     // The shortcuts must work while the menu is closed, so the window carries them too.
     form.addActions(menu->actions());
 }
