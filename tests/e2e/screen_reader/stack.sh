@@ -21,15 +21,10 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.con
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/wait.sh"
+# Processes started here or by the test, stopped on exit.
+own() { pids+=("$1"); }
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/xvfb.sh"
 
 # A session bus with no service files: nothing starts behind the test's back.
 cat >"$work/session.conf" <<CONF
@@ -63,10 +58,4 @@ a11y_bus_up() {
 }
 wait_until 30 a11y_bus_up || { echo "FAIL: the accessibility bus did not start" >&2; cat "$work/at-spi.log" >&2; exit 1; }
 
-# The server picks a free display and writes its number into the file.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display_written() { [[ -s $work/display ]] && grep -q '^[0-9]' "$work/display"; }
-wait_until 30 display_written || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-wait_until 30 xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer" >&2; exit 1; }
+start_xvfb || exit 1
