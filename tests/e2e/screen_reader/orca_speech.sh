@@ -57,6 +57,17 @@ start_program() {
 }
 program_gone() { ! probe problem >/dev/null 2>&1; }
 
+a11y_bus=$(dbus-send --session --dest=org.a11y.Bus --type=method_call --print-reply /org/a11y/bus \
+    org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')
+# Whether Orca has asked for every event it presents. It speaks before it
+# asks, and asks for "window:destroy" last (Orca 43 and 48 alike); what
+# happens before then is not told to it.
+orca_listens() {
+    dbus-send --bus="$a11y_bus" --dest=org.a11y.atspi.Registry --type=method_call --print-reply \
+        /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null |
+        grep -q '"Window:Destroy:"'
+}
+orca_deaf() { ! orca_listens; }
 start_orca() {
     local from
     from=$(lines)
@@ -64,6 +75,7 @@ start_orca() {
     orca=$!
     pids+=("$orca")
     wait_until 90 said_begins "$from" "Screen reader on" || { cat "$work/orca.log" >&2; fail "Orca did not start"; }
+    wait_until 60 orca_listens || fail "Orca did not ask for the events it presents"
 }
 
 start_orca
@@ -152,10 +164,14 @@ kill -0 "$program" 2>/dev/null || fail "the program ended on No"
 # answer on.
 kill "$program" "$orca"
 wait_until 60 program_gone || fail "the first program is still on the accessibility bus"
+wait_until 60 orca_deaf || fail "the first Orca still listens"
 start_program
-start_orca
 mark=$(lines)
-xdotool type --delay 50 "$(answer_to "$(probe problem)")"
+start_orca
+problem=$(probe problem)
+expect_said "$mark" "$problem" "when it found a program started before it"
+mark=$(lines)
+xdotool type --delay 50 "$(answer_to "$problem")"
 xdotool key Return
 heard=$(utterance_beginning "$mark" "Jó válasz. " "to a program started before it")
 [[ $heard == "Jó válasz. $(probe problem)" ]] || fail "Orca said '$heard' to a program started before it"
