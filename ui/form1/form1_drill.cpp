@@ -35,7 +35,9 @@ void TForm1::FormActivate()
     ShowOperator(DrillMode::Addition);
     WriteCounters();
     m_ui.Szamkor10->setChecked(true);
-    ShowProblem(DrillMode::Addition, first);
+    // The focus comes to the answer field with the window, and a screen
+    // reader reads the first problem there as the field's name: said once.
+    WithoutAccessibilityEvents([&] { ShowProblem(DrillMode::Addition, first); });
     FocusAnswerField();
     m_sounds.PlaySoundCue(SoundCue::Indulok);
 }
