@@ -24,8 +24,8 @@ void SendNameChange(QAccessibleInterface& accessible, const QString& name)
     const QDBusConnection bus(QStringLiteral("a11y"));
     if (!bus.isConnected())
         return;
-    const QString path
-        = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(&accessible));
+    const QString path =
+        QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(&accessible));
     QDBusMessage event = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
                                                     QStringLiteral("PropertyChange"));
     event << QStringLiteral("accessible-name") << 0 << 0 << QVariant::fromValue(QDBusVariant(name)) << QVariantMap();
