@@ -22,9 +22,11 @@
 #include <thread>
 #include <vector>
 
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
