@@ -117,6 +117,7 @@ private slots:
     void opensForACueAndClosesAfterTheSilence();
     void aBurstOfCuesSharesOneDevice();
     void failedOpensAreRetriedButNotAtEveryCue();
+    void retryWaitStartsAfreshAfterAnOpen();
 
 private:
     QTemporaryDir m_dir;
@@ -339,6 +340,39 @@ void TestSdlSoundCuePlayer::failedOpensAreRetriedButNotAtEveryCue()
         20000));
     QVERIFY(WaitForOutput(output, 0, qint64(nane.size())));
     QVERIFY(Find(ReadOutput(output), nane) >= 0);
+}
+
+// A sound server that comes, goes and comes back: once a device has opened,
+// the first try after the next failure is as soon as the very first was.
+void TestSdlSoundCuePlayer::retryWaitStartsAfreshAfterAnOpen()
+{
+    const QString server = m_dir.filePath(QStringLiteral("comes-and-goes"));
+    qputenv("SDL_DISKAUDIOFILE", (server + QStringLiteral("/out.raw")).toLocal8Bit());
+    SdlSoundCuePlayer player(kWaitForThread);
+    const auto playUntil = [&](auto condition) {
+        return WaitFor(
+            [&] {
+                player.PlaySoundCue(SoundCue::NaNe);
+                QThread::msleep(20);
+                return condition();
+            },
+            20000);
+    };
+    // Three failed opens: the wait before a fourth has grown to 4 s.
+    QVERIFY(playUntil([&] { return player.FailedOpens() >= 3; }));
+    QVERIFY(QDir().mkpath(server));
+    QVERIFY(playUntil([&] { return player.HasDevice(); }));
+    QVERIFY(WaitFor([&] { return !player.HasDevice(); }));
+
+    QVERIFY(QDir(server).removeRecursively());
+    const int failedBefore = player.FailedOpens();
+    QVERIFY(playUntil([&] { return player.FailedOpens() > failedBefore; }));
+    QElapsedTimer sinceFailure;
+    sinceFailure.start();
+    QVERIFY(QDir().mkpath(server));
+    QVERIFY(playUntil([&] { return player.HasDevice(); }));
+    QVERIFY2(sinceFailure.elapsed() < 1500,
+             qPrintable(QStringLiteral("opened %1 ms after the failure").arg(sinceFailure.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestSdlSoundCuePlayer)

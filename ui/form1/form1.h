@@ -26,7 +26,8 @@ class QRadioButton;
 //   form1_ticks.cpp   SzovegMozogTimerTimer, MennyiIdoTimerTimer, Label2
 //                     clicks, TimerTrackChange
 //   form1_events.cpp  the event filter (mouse and keys), MemoExit
-//   form1_exit.cpp    KilepKepClick, FormCloseQuery, closing
+//   form1_exit.cpp    KilepKepClick, FormCloseQuery, closing; the
+//                     farewell itself is SayFarewell (farewell.cpp)
 //   form1_accessible_names.cpp  names for screen readers
 class TForm1 : public QWidget {
     Q_OBJECT
