@@ -4,10 +4,11 @@
 # through KWin's XWayland ("xcb"). KWin runs nested in an Xvfb of the test's
 # own, with software compositing, its own session bus and runtime folder;
 # xdotool types and clicks into its X window, and KWin's scripting (over
-# D-Bus) tells what it makes of the program's windows. Checked: a click in a
-# transparent corner lands on the window behind; the exit question, hidden
-# by the desktop, comes back on a click or key, and "Nem" then gives the
-# keys back; no farewell gets the window marked "Not Responding".
+# D-Bus) tells what it makes of the program's windows. Checked: natively, a
+# click in a transparent corner lands on the window behind; the exit
+# question, hidden by the desktop, comes back on a click or key, and "Nem"
+# then gives the keys back; no farewell gets the window marked "Not
+# Responding".
 # Usage: kwin.sh PATH_TO_TERNAVIK PATH_TO_SCREEN_PROBE wayland|xcb [FAREWELLS]
 set -euo pipefail
 
@@ -155,8 +156,9 @@ fi
 xdotool key ctrl+F10
 poll 30 window_is question "shown active" || fail "no exit question after Ctrl+F10: $(program_windows)"
 
-# The desktop hides the question (its minimise button), and with it, on X11,
-# the window it belongs to, which the child brings back from the taskbar.
+# The desktop hides the question (its minimise button). On X11 KWin may hide
+# the window it belongs to with it, which the child brings back from the
+# taskbar.
 for_program_window question "w.minimized = true;"
 if window_is main minimised; then
     for_program_window main "w.minimized = false; workspace.activeClient = w;"
