@@ -100,7 +100,7 @@ for_program_window() {
             var w = windows[i];
             var role = w.caption == 'Megerősítés' ? 'question' : 'main';
             if (w.pid == $pid && role == '$1') { $2 }
-        }" >/dev/null
+        }"
 }
 # Whether the program's window of that role is as the pattern says.
 window_is() { grep -q "^$1 $2" <<<"$(program_windows)"; }
@@ -149,19 +149,32 @@ poll 30 rounded "$x" "$y" 788 334 || fail "$mismatch"
 if [[ $platform == wayland ]]; then
     xdotool mousemove $((x + 1)) $((y + 1)) click 1
     poll 10 behind_active || fail "a click in a transparent corner did not reach the window behind: $(program_windows)"
-    for_program_window main "workspace.activeClient = w;"
+    for_program_window main "workspace.activeClient = w;" >/dev/null
     poll 10 window_is main "shown active" || fail "the window did not take the focus back: $(program_windows)"
 fi
 
 xdotool key ctrl+F10
 poll 30 window_is question "shown active" || fail "no exit question after Ctrl+F10: $(program_windows)"
+[[ $(for_program_window question "out(w.maximizable);") == false ]] || fail "KWin offers to maximise the exit question"
+if [[ $platform == xcb ]]; then
+    # Qt asks X11 for no minimise or maximise (the Motif hints' functions
+    # leave them out); KWin offers a minimise all the same.
+    hints=""
+    for id in $(DISPLAY=$xwayland_display XAUTHORITY=$xwayland_auth xdotool search --pid "$pid"); do
+        DISPLAY=$xwayland_display XAUTHORITY=$xwayland_auth xprop -id "$id" _NET_WM_NAME |
+            grep -qx '_NET_WM_NAME(UTF8_STRING) = "Megerősítés"' || continue
+        hints=$(DISPLAY=$xwayland_display XAUTHORITY=$xwayland_auth xprop -id "$id" _MOTIF_WM_HINTS)
+    done
+    [[ $hints =~ \ =\ 0x[0-9a-f]+,\ (0x[0-9a-f]+), ]] || fail "no Motif hints on the exit question: '$hints'"
+    ((!(BASH_REMATCH[1] & (0x08 | 0x10)))) || fail "the exit question asks X11 for a minimise or maximise: $hints"
+fi
 
 # The desktop hides the question (its minimise button). On X11 KWin may hide
 # the window it belongs to with it, which the child brings back from the
 # taskbar.
-for_program_window question "w.minimized = true;"
+for_program_window question "w.minimized = true;" >/dev/null
 if window_is main minimised; then
-    for_program_window main "w.minimized = false; workspace.activeClient = w;"
+    for_program_window main "w.minimized = false; workspace.activeClient = w;" >/dev/null
 fi
 # The child clicks the window and types; the question must be back for them.
 xdotool mousemove $((x + 20)) $((y + 20)) click 1 key 7
