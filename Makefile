@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench screenshot package clean
+.PHONY: deps configure build run test bench screenshot package format format-check clean
 
 deps:
 	@tools/install-deps
@@ -29,6 +29,20 @@ screenshot: configure
 # The .deb lands in $(BUILD)-deb, built apart with Debian's own flags.
 package:
 	tools/build-package $(BUILD)-deb
+
+# The project's own C++ files, as git lists them: no build folder, nothing
+# generated.
+SOURCES = git ls-files -z -- '*.cpp' '*.h'
+
+# Formats them with the tree's .clang-format.
+format:
+	@tools/install-deps clang-format
+	$(SOURCES) | xargs -0 -r clang-format -i
+
+# Lists what format would change, and fails if anything; run it before pushing.
+format-check:
+	@tools/install-deps clang-format
+	$(SOURCES) | xargs -0 -r clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-deb

@@ -150,10 +150,10 @@ start_server "$work/idle-server"
 idle_server=$pulseaudio_pid
 sound_client "$work/server" "$ternavik" >/dev/null 2>&1 & with_sound=$!; pids+=("$with_sound")
 streams() { (sound_client "$work/server" pactl list short sink-inputs); }
-stream_seen=0
-for _ in $(seq 100); do [[ -n $(streams) ]] && { stream_seen=1; break; }; sleep 0.1; done
-((stream_seen)) || { echo "the start cue made no stream" >&2; exit 1; }
-for _ in $(seq 200); do [[ -z $(streams) ]] && break; sleep 0.1; done
+has_stream() { [[ -n $(streams) ]]; }
+no_stream() { [[ -z $(streams) ]]; }
+wait_until 10 has_stream || { echo "the start cue made no stream" >&2; exit 1; }
+wait_until 20 no_stream || true
 sleep 3
 declare -A before
 for pid in "${pids[@]}" "$server" "$idle_server"; do before[$pid]=$(cpu_ns "$pid"); done

@@ -24,12 +24,12 @@ source "$here/window_pixels.sh"
 # KWin's settings, caches and data start empty, whoever runs the test.
 export XDG_CONFIG_HOME="$e2e_dir/config" XDG_DATA_HOME="$e2e_dir/data" XDG_CACHE_HOME="$e2e_dir/cache"
 
-start_xvfb
+start_xvfb || fail "no X server"
 dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" >"$e2e_dir/dbus.log" 2>&1 &
 own $!
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
 bus_up() { [[ -S $XDG_RUNTIME_DIR/bus ]]; }
-poll 30 bus_up || fail "dbus-daemon did not start: $(cat "$e2e_dir/dbus.log")"
+wait_until 30 bus_up || fail "dbus-daemon did not start: $(cat "$e2e_dir/dbus.log")"
 
 # Debian's kwin_wayland carries a file capability, which cannot be granted
 # where capabilities are not allowed (a container): a plain copy runs
@@ -50,7 +50,7 @@ KWIN_COMPOSE=Q QT_LOGGING_RULES="kwin_scripting=true" \
     "bash $e2e_dir/ready.sh" >"$e2e_dir/kwin.log" 2>&1 &
 own $!
 kwin_ready() { [[ -s $e2e_dir/xwayland ]]; }
-poll 60 kwin_ready || fail "KWin did not come up: $(cat "$e2e_dir/kwin.log")"
+wait_until 60 kwin_ready || fail "KWin did not come up: $(cat "$e2e_dir/kwin.log")"
 { read -r xwayland_display; read -r xwayland_auth; } <"$e2e_dir/xwayland"
 
 # KWin reads keys and the pointer from its X window, so that holds the X focus.
@@ -72,7 +72,7 @@ kwin_js() {
         --method org.kde.kwin.Scripting.loadScript "$e2e_dir/$name.js" "$name" | tr -dc 0-9) || return 1
     gdbus call --session --dest org.kde.KWin --object-path "/$id" --method org.kde.kwin.Script.run >/dev/null || return 1
     script_done() { grep -q "$name done" "$e2e_dir/kwin.log"; }
-    poll 10 script_done || return 1
+    wait_until 10 script_done || return 1
     [[ -n ${2:-} ]] ||
         gdbus call --session --dest org.kde.KWin --object-path /Scripting \
             --method org.kde.kwin.Scripting.unloadScript "$name" >/dev/null
@@ -126,7 +126,7 @@ env -u WAYLAND_DISPLAY DISPLAY="$xwayland_display" XAUTHORITY="$xwayland_auth" \
     xmessage -geometry ${output_w}x${output_h}+0+0 -buttons "" " " >"$e2e_dir/xmessage.log" 2>&1 &
 own $!
 behind_active() { kwin_js "out(workspace.activeClient ? workspace.activeClient.resourceClass : 'none');" | grep -qx xmessage; }
-poll 30 behind_active || fail "the window behind did not come up: $(cat "$e2e_dir/xmessage.log")"
+wait_until 30 behind_active || fail "the window behind did not come up: $(cat "$e2e_dir/xmessage.log")"
 
 # Starts the program and waits for its window with a problem posed; sets x y.
 x=0 y=0
@@ -137,24 +137,24 @@ start_drill() {
         alive || fail "exited before posing a problem"
         main=$(program_windows | grep '^main shown active') && [[ $main == *" 788 334" ]]
     }
-    poll 60 problem_posed || fail "no active window with a problem posed: $(program_windows)"
+    wait_until 60 problem_posed || fail "no active window with a problem posed: $(program_windows)"
     read -r _ _ _ x y _ <<<"$main"
 }
 start_drill
 
-poll 30 rounded "$x" "$y" 788 334 || fail "$mismatch"
+wait_until 30 rounded "$x" "$y" 788 334 || fail "$mismatch"
 # Natively, the rounded corners are where the window takes no clicks: one
 # there lands on the window behind, which the desktop then activates.
 # (Through XWayland, KWin still gives the corners' clicks to the window.)
 if [[ $platform == wayland ]]; then
     xdotool mousemove $((x + 1)) $((y + 1)) click 1
-    poll 10 behind_active || fail "a click in a transparent corner did not reach the window behind: $(program_windows)"
+    wait_until 10 behind_active || fail "a click in a transparent corner did not reach the window behind: $(program_windows)"
     for_program_window main "workspace.activeClient = w;" >/dev/null
-    poll 10 window_is main "shown active" || fail "the window did not take the focus back: $(program_windows)"
+    wait_until 10 window_is main "shown active" || fail "the window did not take the focus back: $(program_windows)"
 fi
 
 xdotool key ctrl+F10
-poll 30 window_is question "shown active" || fail "no exit question after Ctrl+F10: $(program_windows)"
+wait_until 30 window_is question "shown active" || fail "no exit question after Ctrl+F10: $(program_windows)"
 [[ $(for_program_window question "out(w.maximizable);") == false ]] || fail "KWin offers to maximise the exit question"
 if [[ $platform == xcb ]]; then
     # Qt asks X11 for no minimise or maximise (the Motif hints' functions
@@ -178,7 +178,7 @@ if window_is main minimised; then
 fi
 # The child clicks the window and types; the question must be back for them.
 xdotool mousemove $((x + 20)) $((y + 20)) click 1 key 7
-poll 10 window_is question shown ||
+wait_until 10 window_is question shown ||
     fail "the exit question stayed hidden, and the window takes no input: $(program_windows)"
 if [[ $platform == xcb ]]; then
     # Through XWayland the click gives the window the keys and leaves the
@@ -186,23 +186,23 @@ if [[ $platform == xcb ]]; then
     read -r _ _ _ qx qy _ < <(grep '^question' <<<"$(program_windows)")
     xdotool mousemove $((qx + 20)) $((qy + 20)) click 1
 fi
-poll 10 window_is question "shown active" ||
+wait_until 10 window_is question "shown active" ||
     fail "the exit question is not active, and the window takes no input: $(program_windows)"
 xdotool key alt+n
 window_gone() { ! grep -q "^$1 " <<<"$(program_windows)"; }
-poll 10 window_gone question || fail "Nem did not close the question: $(program_windows)"
-poll 10 window_is main "shown active" || fail "the window is not active after Nem: $(program_windows)"
+wait_until 10 window_gone question || fail "Nem did not close the question: $(program_windows)"
+wait_until 10 window_is main "shown active" || fail "the window is not active after Nem: $(program_windows)"
 alive || fail "Nem ended the program"
 ink=$(answer_ink "$x" "$y")
 xdotool key 4 2
 digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
-poll 30 digits_shown || fail "digits typed after Nem did not reach the answer field"
+wait_until 30 digits_shown || fail "digits typed after Nem did not reach the answer field"
 
 # Farewells: confirmed with Enter, each with the window answering KWin.
 for ((run = 1; run <= farewells; run++)); do
     ((run == 1)) || start_drill
     xdotool key ctrl+F10
-    poll 30 window_is question "shown active" || fail "no exit question in farewell $run: $(program_windows)"
+    wait_until 30 window_is question "shown active" || fail "no exit question in farewell $run: $(program_windows)"
     xdotool key Return
     check_clean_exit
 done

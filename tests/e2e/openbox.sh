@@ -13,13 +13,13 @@ source "$here/own_servers.sh"
 source "$here/program.sh"
 source "$here/window_pixels.sh"
 
-start_xvfb
+start_xvfb || fail "no X server"
 # openbox's defaults, not the settings of whoever runs the test.
 export XDG_CONFIG_HOME="$e2e_dir/config"
 openbox --sm-disable >"$e2e_dir/openbox.log" 2>&1 &
 own $!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-poll 30 wm_running || fail "openbox did not come up: $(cat "$e2e_dir/openbox.log")"
+wait_until 30 wm_running || fail "openbox did not come up: $(cat "$e2e_dir/openbox.log")"
 
 bash "$here/smoke.sh" "$bin" || fail "the smoke run failed under openbox (its own output above)"
 
@@ -33,20 +33,20 @@ window_mapped() {
     alive || fail "exited before mapping a window"
     wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [[ -n $wid ]]
 }
-poll 30 window_mapped || fail "no window mapped"
+wait_until 30 window_mapped || fail "no window mapped"
 geometry() { xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
 # The drill starts on activation and gives the window the 10-range's height.
 x=0 y=0 w=0 h=0
 problem_posed() { read -r x y w h < <(geometry) && ((h == 334)); }
-poll 30 problem_posed || fail "the window never took the height of a posed problem ($w x $h)"
+wait_until 30 problem_posed || fail "the window never took the height of a posed problem ($w x $h)"
 
 xprop -id "$wid" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0$' ||
     fail "the window has a frame: $(xprop -id "$wid" _NET_FRAME_EXTENTS)"
 # Centred as first shown, at the design's height of 300.
 ((x == (screen_w - w) / 2 && y == (screen_h - 300) / 2)) ||
     fail "window at $x,$y, want $(((screen_w - w) / 2)),$(((screen_h - 300) / 2))"
-poll 30 rounded "$x" "$y" "$w" "$h" || fail "$mismatch"
-poll 30 journal_clipped "$x" "$y" || fail "$mismatch"
+wait_until 30 rounded "$x" "$y" "$w" "$h" || fail "$mismatch"
+wait_until 30 journal_clipped "$x" "$y" || fail "$mismatch"
 
 # Waits for the exit question to hold the focus; sets $box.
 box=""
@@ -55,7 +55,7 @@ question_focused() {
         xprop -id "$box" _NET_WM_NAME 2>/dev/null | grep -q '"Megerősítés"'
 }
 xdotool key ctrl+F10
-poll 30 question_focused || fail "no exit question with the focus after Ctrl+F10"
+wait_until 30 question_focused || fail "no exit question with the focus after Ctrl+F10"
 transient_for=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
 [[ -n $transient_for && $(id_of "$transient_for") == "$wid" ]] ||
     fail "the exit question is not transient for the window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
@@ -65,15 +65,15 @@ topmost=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.*# //')
 # "Nem" keeps the program, and the keys go to the answer field again.
 xdotool key alt+n
 focus_back() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$wid" ]]; }
-poll 30 focus_back || fail "the focus did not come back after Nem"
+wait_until 30 focus_back || fail "the focus did not come back after Nem"
 alive || fail "Nem ended the program"
 ink=$(answer_ink "$x" "$y")
 xdotool key 4 2
 digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
-poll 30 digits_shown || fail "digits typed after Nem did not reach the answer field"
+wait_until 30 digits_shown || fail "digits typed after Nem did not reach the answer field"
 
 xdotool key ctrl+F10
-poll 30 question_focused || fail "no exit question the second time"
+wait_until 30 question_focused || fail "no exit question the second time"
 xdotool key Return
 check_clean_exit
 echo "ok: under openbox, frameless at $x,$y, rounded, exit question on top, typing after Nem"

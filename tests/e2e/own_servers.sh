@@ -21,37 +21,19 @@ fail() {
 # Stops the process at exit, if it still runs then.
 own() { e2e_owned+=("$1"); }
 
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
 stop_owned() {
-    local i pid deadline=$((SECONDS + 10))
+    local i pid
     for ((i = ${#e2e_owned[@]} - 1; i >= 0; i--)); do
         kill "${e2e_owned[i]}" 2>/dev/null || true
     done
     for pid in "${e2e_owned[@]}"; do
-        while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
-        kill -KILL "$pid" 2>/dev/null || true
+        wait_until 10 gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$e2e_dir"
 }
 trap stop_owned EXIT
 
-# Runs the command every tenth of a second until it succeeds; false if it
-# has not within $1 seconds.
-poll() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-# An Xvfb on a display it picks itself, which becomes DISPLAY.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-        3>"$e2e_dir/display" >"$e2e_dir/xvfb.log" 2>&1 &
-    own $!
-    # The number comes once the server takes connections.
-    poll 30 grep -qx '[0-9]\+' "$e2e_dir/display" || fail "Xvfb did not start: $(cat "$e2e_dir/xvfb.log")"
-    export DISPLAY=":$(cat "$e2e_dir/display")"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"

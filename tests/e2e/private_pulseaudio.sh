@@ -3,6 +3,8 @@
 # folder of its own, with one null sink that suspends after 2 s idle. It
 # reaches no session bus, and the clients of the caller reach only it.
 
+source "$(dirname "${BASH_SOURCE[0]}")/lib/wait.sh"
+
 # Points this shell's sound clients at the server in folder $1, never
 # starting one for them.
 use_private_pulseaudio() {
@@ -27,11 +29,10 @@ END
         pulseaudio -n -F "$1/default.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
         --log-target=stderr >>"$1/pulseaudio.log" 2>&1 &
     pulseaudio_pid=$!
-    local tries
-    for ((tries = 0; tries < 300; ++tries)); do
-        PULSE_SERVER=unix:$1/runtime/pulse/native pactl list short sinks 2>/dev/null | grep -q "$2" && return 0
-        kill -0 "$pulseaudio_pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
+    wait_until 30 private_pulseaudio_has_sink "$1" "$2"
+}
+
+# Whether the server of folder $1 answers with the sink $2.
+private_pulseaudio_has_sink() {
+    PULSE_SERVER=unix:$1/runtime/pulse/native pactl list short sinks 2>/dev/null | grep -q "$2"
 }

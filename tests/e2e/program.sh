@@ -10,11 +10,11 @@ start_program() {
 }
 
 alive() { kill -0 "$pid" 2>/dev/null; }
-ended() { ! alive; }
+ended() { gone "$pid"; }
 
 # After the exit has been confirmed: the program ends, with status 0.
 check_clean_exit() {
-    poll 30 ended || fail "still running 30 s after the exit was confirmed"
+    wait_until 30 ended || fail "still running 30 s after the exit was confirmed"
     local status=0
     wait "$pid" || status=$?
     ((status == 0)) || fail "exit status $status"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real binary in a bare X server (no window manager) the way a
 # user would: keys through XTEST, state read back with xprop and xwininfo.
-# Usage: smoke.sh PATH_TO_TERNAVIK [WRAPPER...]   (run inside xvfb-run)
+# Usage: smoke.sh PATH_TO_TERNAVIK [WRAPPER...]   (in an X server: lib/in_xvfb.sh)
 # A wrapper (valgrind, say) runs the program in the same process; it may
 # take longer to start and to end.
 set -euo pipefail
@@ -15,24 +15,19 @@ slow=$(( ${#wrapper[@]} > 0 ? 4 : 1 ))
 # far more than a quiet one, so they are generous.
 patience=$((30 * slow))
 log=$(mktemp)
+source "$(dirname "$0")/lib/wait.sh"
 fail() { echo "FAIL: $*" >&2; echo "--- program output:" >&2; cat "$log" >&2; exit 1; }
 window_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 
-# Waits up to $1 seconds until a box of the program (titled $2 when given)
-# is shown and has the keyboard focus, so that keys reach it.
-wait_for_box() {
-    local deadline=$((SECONDS + $1)) focus
-    while ((SECONDS < deadline)); do
-        focus=$(xdotool getwindowfocus 2>/dev/null || true)
-        if [[ -n $focus && $focus != "$wid" ]] &&
-            xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$focus" &&
-            [[ -z ${2:-} || $(window_name "$focus") == "$2" ]]; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+# Whether a box of the program (titled $1 when given) is shown and has the
+# keyboard focus, so that keys reach it.
+box_focused() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null || true)
+    [[ -n $focus && $focus != "$wid" ]] &&
+        xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$focus" &&
+        [[ -z ${1:-} || $(window_name "$focus") == "$1" ]]
 }
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
@@ -41,27 +36,19 @@ read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-# Waits up to $1 seconds until the box is gone and the window has the focus back.
-wait_for_box_closed() {
-    local deadline=$((SECONDS + $1))
-    while ((SECONDS < deadline)); do
-        if (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) == 1)) &&
-            [[ $(xdotool getwindowfocus 2>/dev/null || true) == "$wid" ]]; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+# Whether the box is gone and the window has the focus back.
+box_closed() {
+    (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) == 1)) &&
+        [[ $(xdotool getwindowfocus 2>/dev/null || true) == "$wid" ]]
 }
 
 wid=""
-for _ in $(seq 1 $((10 * patience))); do
-    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-    [[ -n $wid ]] && break
+window_mapped() {
     alive || fail "exited before mapping a window"
-    sleep 0.1
-done
-[[ -n $wid ]] || fail "no window mapped within $patience s"
+    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+    [[ -n $wid ]]
+}
+wait_until $patience window_mapped || fail "no window mapped within $patience s"
 
 # Frameless, 788 wide, centred horizontally on the screen.
 read -r x w < <(xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Width:/{w=$2} END{print x, w}')
@@ -70,29 +57,21 @@ read -r x w < <(xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Width
 xprop -id "$wid" _MOTIF_WM_HINTS | grep -qE "= 0x[0-9a-f]*[2367abef], 0x[0-9a-f]+, 0x0," || fail "window asks for decorations"
 # Its size is fixed in the hints, so a window manager can neither resize nor
 # maximise it: 788 x 334 once the first problem, in the 10-range, is posed.
-fixed_size() { [[ $hints == *"minimum size: 788 by 334"* && $hints == *"maximum size: 788 by 334"* ]]; }
-for _ in $(seq 1 $((50 * slow))); do
+fixed_size() {
     hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
-    fixed_size && break
-    sleep 0.1
-done
-fixed_size || fail "size hints are not fixed at 788 x 334: $hints"
+    [[ $hints == *"minimum size: 788 by 334"* && $hints == *"maximum size: 788 by 334"* ]]
+}
+wait_until $((5 * slow)) fixed_size || fail "size hints are not fixed at 788 x 334: $hints"
 
 # The title scrolls one character per tick and names the range; the window's
 # design caption stands until the first tick.
-first=$(window_name "$wid")
-for _ in $(seq 1 $((10 * patience))); do
-    [[ $first != Form1 ]] && break
-    sleep 0.1
-    first=$(window_name "$wid")
-done
+first=""
+titled() { first=$(window_name "$wid") && [[ $first != Form1 ]]; }
+wait_until $patience titled || true
 # A busy machine may hold a tick back, so wait for one rather than sleep.
 second=$first
-for _ in $(seq 1 $((10 * patience))); do
-    sleep 0.1
-    second=$(window_name "$wid")
-    [[ $second != "$first" ]] && break
-done
+scrolled() { second=$(window_name "$wid") && [[ $second != "$first" ]]; }
+wait_until $patience scrolled || true
 [[ -n $first && $first != "$second" ]] || fail "title does not scroll: '$first'"
 [[ "$second$second" == *"$first"* ]] || fail "'$first' is not a rotation of '$second'"
 [[ "$second$second" == *"10-es számkör"* ]] || fail "title does not name the range: '$second'"
@@ -105,23 +84,23 @@ alive || fail "crashed while answering"
 # A pasted text that is no number: the error box, closed with Enter.
 printf abc | xclip -selection clipboard >/dev/null 2>&1
 xdotool key shift+Insert Return
-wait_for_box $patience || fail "no error box after pasting letters"
+wait_until $patience box_focused || fail "no error box after pasting letters"
 xdotool key Return
-wait_for_box_closed $patience || fail "error box still open after Enter"
+wait_until $patience box_closed || fail "error box still open after Enter"
 alive || fail "crashed after the error box"
 
 # Exit question answered with Esc: it keeps running.
 xdotool key ctrl+F10
-wait_for_box $patience "Megerősítés" || fail "no exit question after Ctrl+F10"
+wait_until $patience box_focused "Megerősítés" || fail "no exit question after Ctrl+F10"
 xdotool key Escape
-wait_for_box_closed $patience || fail "exit question still open after Esc"
+wait_until $patience box_closed || fail "exit question still open after Esc"
 sleep 0.5
 alive || fail "Esc at the exit question ended the program"
 
 # Exit question answered with Enter: farewell clips, then a clean exit no
 # sooner than the two waits allow.
 xdotool key ctrl+F10
-wait_for_box $patience "Megerősítés" || fail "no exit question the second time"
+wait_until $patience box_focused "Megerősítés" || fail "no exit question the second time"
 start=$(date +%s%N)
 xdotool key Return
 status=0

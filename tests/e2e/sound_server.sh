@@ -34,7 +34,6 @@ fail() {
     for f in "$work"/*.log; do echo "--- $f:" >&2; tail -n 40 "$f" >&2; done
     exit 1
 }
-now_ms() { date +%s%3N; }
 cleanup() {
     for pid in "${server_pids[@]}"; do kill -CONT "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}" "${server_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
@@ -42,24 +41,10 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+own() { pids+=("$1"); }
 
-# Polls "$@" every 0.1 s until it succeeds or $limit seconds pass.
-within() {
-    local limit=$1 deadline
-    shift
-    deadline=$(($(now_ms) + limit * 1000))
-    until "$@"; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-# --- The X server, on a display it picks itself.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-display_written() { [[ -s $work/display ]]; }
-within 30 display_written || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb || fail "no X server"
 
 # --- Where clients find the sound server: only ours, never started for them.
 source "$(dirname "$0")/private_pulseaudio.sh"
@@ -84,7 +69,7 @@ start_pipewire() {
     server_pids+=($!)
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/runtime/bus
     bus_up() { [[ -S $work/runtime/bus ]]; }
-    within 30 bus_up || fail "dbus-daemon did not start"
+    wait_until 30 bus_up || fail "dbus-daemon did not start"
     # PipeWire's own configuration, with its PulseAudio server on our socket
     # and a null sink that suspends after 2 s.
     export PIPEWIRE_CONFIG_DIR=$work/pipewire
@@ -106,7 +91,7 @@ EOF
     pipewire >>"$work/pipewire.log" 2>&1 &
     server_pids+=($!)
     pipewire_up() { [[ -S $work/runtime/pipewire-0 ]]; }
-    within 30 pipewire_up || fail "PipeWire did not start"
+    wait_until 30 pipewire_up || fail "PipeWire did not start"
     wireplumber >>"$work/wireplumber.log" 2>&1 &
     server_pids+=($!)
     pipewire-pulse >>"$work/pipewire-pulse.log" 2>&1 &
@@ -114,7 +99,7 @@ EOF
     server_pids+=("$server")
     # Ready once WirePlumber made our sink the default.
     default_sink() { pactl info 2>/dev/null | grep -qx "Default Sink: $sink"; }
-    within 30 default_sink || fail "PipeWire's PulseAudio server did not start with our sink"
+    wait_until 30 default_sink || fail "PipeWire's PulseAudio server did not start with our sink"
 }
 
 # --- Sound at the sink, recorded from its monitor. Recording keeps the sink
@@ -127,14 +112,14 @@ record() {
     pids+=("$recorder")
     # The recording is on once the server lists it.
     recording() { [[ -n $(pactl list short source-outputs 2>/dev/null) ]]; }
-    within 10 recording || fail "parec did not start"
+    wait_until 10 recording || fail "parec did not start"
 }
 stop_recording() { kill "$recorder" 2>/dev/null || true; wait "$recorder" 2>/dev/null || true; }
 # Loud samples in the recording $1 (speech peaks far above 1000 of 32767).
 loud_samples() { od -An -v -t d2 -w2 "$work/$1.raw" | awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }'; }
 heard() { (($(loud_samples "$1") > 2000)); }
 expect_heard() {
-    within "$2" heard "$1" || fail "$3 (loud samples: $(loud_samples "$1"))"
+    wait_until "$2" heard "$1" || fail "$3 (loud samples: $(loud_samples "$1"))"
     stop_recording
 }
 
@@ -148,7 +133,7 @@ start_program() {
 }
 mapped() { wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [[ -n $wid ]]; }
 wait_for_window() {
-    within 30 mapped || fail "no window mapped"
+    wait_until 30 mapped || fail "no window mapped"
     window_ms=$(($(now_ms) - launched))
 }
 window_name() { xprop -id "$wid" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
@@ -163,7 +148,7 @@ exit_question_shown() {
 leave() {
     local start status=0 elapsed
     xdotool key ctrl+F10
-    within 10 exit_question_shown || fail "no exit question"
+    wait_until 10 exit_question_shown || fail "no exit question"
     start=$(now_ms)
     xdotool key Return
     wait "$pid" || status=$?
@@ -203,12 +188,12 @@ start_cue_then_quiet() {
     record start
     start_program "$1"
     wait_for_window
-    within 20 start_cue_heard || fail "the start cue never reached the sink (loud samples: $(loud_samples start))"
+    wait_until 20 start_cue_heard || fail "the start cue never reached the sink (loud samples: $(loud_samples start))"
     stop_recording
     ((stream_names_ok)) || fail "no stream named Ternavik: $(pactl list sink-inputs)"
     cue_heard=$(now_ms)
     echo "start cue heard through SDL's $stream_driver driver; window after $window_ms ms"
-    within 30 no_stream_and_suspended ||
+    wait_until 30 no_stream_and_suspended ||
         fail "still a stream or a sink awake: $(pactl list short sink-inputs; pactl list short sinks)"
     echo "no stream and sink suspended $(($(now_ms) - cue_heard)) ms after the start cue was heard"
 }
@@ -233,7 +218,7 @@ fi
 # 3. The server killed and started again while a stream is open.
 stream_open() { [[ -n $(pactl list short sink-inputs 2>/dev/null) ]]; }
 wrong_answer
-within 20 stream_open || fail "no stream for a wrong answer"
+wait_until 20 stream_open || fail "no stream for a wrong answer"
 { kill -KILL "$server" && wait "$server"; } 2>/dev/null || true
 start_pulseaudio
 record restarted
@@ -272,7 +257,7 @@ echo "window after $window_ms ms with the server stopped"
 xdotool key 5 Return 9 9 9 Return 1 Return
 xdotool key F2
 range_twenty() { [[ $(window_name) == *"20-as számkör"* ]]; }
-within 5 range_twenty || fail "keys not handled with the server stopped: title '$(window_name)'"
+wait_until 5 range_twenty || fail "keys not handled with the server stopped: title '$(window_name)'"
 # The farewell also waits up to 2.2 s for clips that never start.
 leave $((2200 + end_allowance))
 echo "ok: PulseAudio"

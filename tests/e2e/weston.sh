@@ -31,14 +31,14 @@ focus-animation=none
 path=
 INI
 
-start_xvfb
+start_xvfb || fail "no X server"
 socket=ternavik-e2e
 weston --backend=x11-backend.so --use-pixman --width=$output_w --height=$output_h \
     --socket=$socket --config="$e2e_dir/weston.ini" --idle-time=0 \
     --log="$e2e_dir/weston.log" >/dev/null 2>&1 &
 own $!
 desktop_drawn() { [[ $("$probe" at $((output_w - 1)) $((output_h - 1)) 2>/dev/null) == "$background" ]]; }
-poll 60 desktop_drawn || fail "weston did not come up: $(cat "$e2e_dir/weston.log")"
+wait_until 60 desktop_drawn || fail "weston did not come up: $(cat "$e2e_dir/weston.log")"
 
 # weston reads keys from its X window, so that holds the X focus.
 weston_window=$(xdotool search --class Weston | head -n 1)
@@ -54,7 +54,7 @@ problem_posed() {
     alive || fail "exited before posing a problem"
     window=$("$probe" bounds $window_colour 100 2>/dev/null) && [[ $window == *" 788 334" ]]
 }
-poll 60 problem_posed || fail "no window with a problem seen; the window's colour spans: $window"
+wait_until 60 problem_posed || fail "no window with a problem seen; the window's colour spans: $window"
 read -r x y _ _ <<<"$window"
 # The two terms, white on the window, empty until a problem is posed.
 read -r -d '' first second < <("$probe" count ffffff $((x + 144)) $((y + 40)) 86 56 \
@@ -64,16 +64,16 @@ read -r -d '' first second < <("$probe" count ffffff $((x + 144)) $((y + 40)) 86
 ink=$(answer_ink "$x" "$y")
 xdotool key 4 2
 digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
-poll 30 digits_shown || fail "typed digits did not reach the answer field"
+wait_until 30 digits_shown || fail "typed digits did not reach the answer field"
 
-poll 30 rounded "$x" "$y" 788 334 || fail "$mismatch"
-poll 30 journal_clipped "$x" "$y" || fail "$mismatch"
+wait_until 30 rounded "$x" "$y" 788 334 || fail "$mismatch"
+wait_until 30 journal_clipped "$x" "$y" || fail "$mismatch"
 
 # The exit question, confirmed with Enter: farewell clips, then a clean exit.
 [[ $("$probe" bounds efefef 100) == none ]] || fail "something else looks like a dialog"
 xdotool key ctrl+F10
 question_shown() { [[ $("$probe" bounds efefef 100 2>/dev/null) != none ]]; }
-poll 30 question_shown || fail "no exit question after Ctrl+F10"
+wait_until 30 question_shown || fail "no exit question after Ctrl+F10"
 xdotool key Return
 check_clean_exit
 echo "ok: native Wayland window at $x,$y, rounded, typed into, ended with status 0"

@@ -33,7 +33,7 @@ colours_match() {
 }
 
 # The checks below are true once the screen shows it; a window that has just
-# changed may not be painted yet, so poll them.
+# changed may not be painted yet, so wait for them (wait_until).
 
 # The window, $3 x $4, is rounded: its four corner pixels show what lies
 # behind it, the middles of its edges are its own.

@@ -32,6 +32,7 @@ TEST_P(AnswerKeyFilterTable, passesDigitsBackspaceAndEnterOnly)
     EXPECT_EQ(result.RunsCheck, c.key == kEnterKey);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, AnswerKeyFilterTable,
     ::testing::Values(KeyCase{"digitZero", U'0', true}, KeyCase{"digitFive", U'5', true}, KeyCase{"digitNine", U'9', true},
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"fullwidthSeven", U'\uFF17', false},
                       KeyCase{"digitPlusOneMegabyte", U'5' + 0x100000, false}),
     RowName());
+// clang-format on
 
 JudgedAnswer Judged(const CheckOutcome& outcome)
 {
@@ -104,6 +106,7 @@ TEST_P(CheckAnswerJudging, countsWritesTheLineAndPosesTheNextProblemOfTheMode)
     EXPECT_EQ(m_state.Current, next);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Answers, CheckAnswerJudging,
     ::testing::Values(JudgeCase{"rightAddition", DrillMode::Addition, {3, 4, 7}, "7", true, "3+4=7"},
@@ -118,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JudgeCase{"pastedHex", DrillMode::Addition, {8, 8, 16}, "$10", true, "8+8=$10"},
                       JudgeCase{"pastedNegative", DrillMode::Subtraction, {5, 5, 0}, "-1", false, "5-5=-1"}),
     RowName());
+// clang-format on
 
 TEST_F(CheckAnswerTest, emptyFieldChangesNothing)
 {
@@ -149,6 +153,7 @@ TEST_P(CheckAnswerUnreadable, reportsTheTextAndChangesNothing)
     EXPECT_TRUE(m_random.Bounds().empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, CheckAnswerUnreadable,
     ::testing::Values(UnreadableCase{"letters", "abc", "'abc' nem érvényes egész szám."},
@@ -158,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"accented", "ő", "'ő' nem érvényes egész szám."},
                       UnreadableCase{"tooLarge", "99999999999", "'99999999999' nem érvényes egész szám."}),
     RowName());
+// clang-format on
 
 TEST_F(CheckAnswerTest, rightWrongRightShowsOneHundredFiftySixtySix)
 {
@@ -214,6 +220,7 @@ TEST_P(SuccessPercentTable, truncatesTowardsZero)
     EXPECT_EQ(SuccessPercent(state), GetParam().percent);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Shares, SuccessPercentTable,
     ::testing::Values(PercentCase{"allRight", 3, 3, 100}, PercentCase{"twoOfThree", 2, 3, 66},
@@ -221,5 +228,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PercentCase{"beforeAnyProblem", 0, 0, 0},
                       PercentCase{"countsBeyondInt32TimesHundred", 30'000'000, 30'000'000, 100}),
     RowName());
+// clang-format on
 
 } // namespace

@@ -25,6 +25,7 @@ TEST_P(ConvertAnswerTable, readsLikeTheRuntimeConversion)
 
 const std::optional<std::int32_t> NoNumber = std::nullopt;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Accepted, ConvertAnswerTable,
     ::testing::Values(ConversionCase{"digit", "7", 7}, ConversionCase{"threeDigits", "100", 100},
@@ -66,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"twentyDigits", "99999999999999999999", NoNumber},
                       ConversionCase{"tenThousandNines", std::string(10000, '9'), NoNumber}),
     RowName());
+// clang-format on
 
 TEST(ConvertAnswer, everySingleByteTextIsADigitOrNoNumber)
 {

@@ -46,6 +46,7 @@ TEST_P(GenerateProblemScripted, drawsInOrderCountsAndStoresTheProblem)
     EXPECT_TRUE(random.Exhausted());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     kDraws, GenerateProblemScripted,
     ::testing::Values(
@@ -57,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"subtractionRedrawsBothWhenSecondIsLarger", DrillMode::Subtraction, NumberRange::Ten, {2, 6, 0, 9, 8, 3}, {9, 4, 5}, {10, 10, 10, 10, 10, 10}},
         ScriptedCase{"subtractionEqualTermsGiveZero", DrillMode::Subtraction, NumberRange::Ten, {6, 6}, {7, 7, 0}, {10, 10}}),
     RowName());
+// clang-format on
 
 // Observed count of a value against its expected count: within five
 // standard deviations, which a fixed seed keeps stable and a skewed

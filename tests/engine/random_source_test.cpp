@@ -49,11 +49,13 @@ TEST_P(MersenneRandomBounds, staysBelowN)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Bounds, MersenneRandomBounds,
                          ::testing::Values(BoundCase{"one", 1, 0}, BoundCase{"two", 2, 1},
                                            BoundCase{"largest", INT32_MAX, INT32_MAX - 1},
                                            BoundCase{"zeroIsNoRange", 0, 0},
                                            BoundCase{"negativeIsNoRange", -5, 0}),
                          RowName());
+// clang-format on
 
 } // namespace

@@ -37,6 +37,7 @@ TEST_P(SecondTickTable, timesOutOnceTheAllowanceIsExceeded)
     EXPECT_EQ(state.ElapsedMs, std::int64_t{c.ticks} * 1000);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Allowances, SecondTickTable,
     ::testing::Values(TickCase{"oneSecondFirstTick", 1, 1, 1, 0}, TickCase{"oneSecondSecondTick", 1, 2, 0, 1},
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TickCase{"oneTwentyAtTheLimit", 120, 120, 120, 0},
                       TickCase{"oneTwentyOnePastTheLimit", 120, 121, 0, 1}),
     RowName());
+// clang-format on
 
 TEST(SecondTick, loweringTheAllowanceBelowTheSecondsSpentTimesOutNextTick)
 {
@@ -100,6 +102,7 @@ TEST_P(FormatElapsedTable, writesHoursMinutesSeconds)
     EXPECT_EQ(FormatElapsed(GetParam().ms), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Clock, FormatElapsedTable,
     ::testing::Values(ElapsedCase{"zero", 0, "0:00:00"}, ElapsedCase{"partSecondTruncated", 999, "0:00:00"},
@@ -114,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ElapsedCase{"int64Max", INT64_MAX, "2562047788015:12:55"},
                       ElapsedCase{"minusOne", -1, ""}, ElapsedCase{"int64Min", INT64_MIN, ""}),
     RowName());
+// clang-format on
 
 struct SecondsTextCase {
     const char* name;
@@ -129,10 +133,12 @@ TEST_P(TimeLimitChangedTable, writesThePositionInSeconds)
     EXPECT_EQ(SecondsText(GetParam().seconds), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Allowances, TimeLimitChangedTable,
                          ::testing::Values(SecondsTextCase{"smallest", 1, "1 mp"}, SecondsTextCase{"atStart", 30, "30 mp"},
                                            SecondsTextCase{"odd", 45, "45 mp"}, SecondsTextCase{"largest", 120, "120 mp"},
                                            SecondsTextCase{"zeroSpent", 0, "0 mp"}),
                          RowName());
+// clang-format on
 
 } // namespace

@@ -55,6 +55,7 @@ TEST_P(RotateTitleCycle, movesWholeCharactersAndReturnsToTheStart)
     EXPECT_EQ(title, Utf8(chars));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, RotateTitleCycle,
     ::testing::Values(RotationCase{"asciiWithSpace", U"abc "}, RotationCase{"singleCharacter", U"x"},
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RotationCase{"threeAndFourByteCharacters", U"a\u20ACb\U0001F600c"},
                       RotationCase{"tenRangeTitle", U"Ternavik sz\u00E1mk\u00F6r - "}),
     RowName());
+// clang-format on
 
 TEST(RotateTitle, fourAsciiCharactersMoveTheFirstToTheEnd)
 {
@@ -114,6 +116,7 @@ TEST_P(RotateTitleBrokenText, movesStrayBytesAloneWithoutLosingAny)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Bytes, RotateTitleBrokenText,
     ::testing::Values(BrokenCase{"loneContinuationByte", "\x80" "abc", "abc\x80"},
@@ -124,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"invalidLeadBytes", "\xC0\xC1\xF5\xFF", "\xC1\xF5\xFF\xC0"},
                       BrokenCase{"continuationWrapsToLead", "\x91" "x\xC5", "x\xC5\x91"}),
     RowName());
+// clang-format on
 
 TEST(RotateTitle, emptyTextStaysEmpty)
 {
@@ -152,11 +156,13 @@ TEST_P(RangeSuffixTable, namesTheRangeAfterTheBase)
     EXPECT_EQ(FullTitle(GetParam().range), std::string(TitleBaseText()) + GetParam().suffix);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Ranges, RangeSuffixTable,
     ::testing::Values(SuffixCase{"ten", NumberRange::Ten, " 10-es sz\u00E1mk\u00F6r - "},
                       SuffixCase{"twenty", NumberRange::Twenty, " 20-as sz\u00E1mk\u00F6r - "},
                       SuffixCase{"hundred", NumberRange::Hundred, " 100-as sz\u00E1mk\u00F6r - "}),
     RowName());
+// clang-format on
 
 } // namespace

@@ -71,6 +71,7 @@ private slots:
         QTest::addColumn<MouseSteps>("steps");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<int>("doubleClicks");
+        // clang-format off
         QTest::newRow("left click") << MouseSteps{{kPress, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, true}} << 1 << 0;
         QTest::newRow("released outside") << MouseSteps{{kPress, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, false}} << 0 << 0;
         QTest::newRow("release without a press") << MouseSteps{{kRelease, Qt::LeftButton, true}} << 0 << 0;
@@ -88,6 +89,7 @@ private slots:
             << MouseSteps{{kPress, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, true},
                           {kPress, Qt::LeftButton, true}, {kRelease, Qt::LeftButton, true}}
             << 2 << 0;
+        // clang-format on
     }
     void labelClicks()
     {

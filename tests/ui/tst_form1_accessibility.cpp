@@ -69,6 +69,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("effect");
+        // clang-format off
         QTest::newRow("KivonKep") << "Átváltás kivonásra" << "Átváltás kivonásra" << "subtraction";
         QTest::newRow("KivonSzoveg") << "Kivonás" << "Átváltás kivonásra" << "subtraction";
         QTest::newRow("OszzeadKep") << "Átváltás összeadásra" << "Átváltás összeadásra" << "addition";
@@ -79,6 +80,7 @@ private slots:
         QTest::newRow("KilepSzoveg") << "Kilépés" << "Kilépés" << "exit";
         QTest::newRow("Label2") << Title(NumberRange::Ten) << "Kattintásra megáll, duplára elindul"
                                 << "title stops";
+        // clang-format on
     }
     void clickablePicturesAndCaptionsAreButtons()
     {
@@ -241,8 +243,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         QTest::addColumn<int>("value");
+        // clang-format off
         QTest::newRow("ProgressBar") << "Eltelt idő" << "" << 2;
         QTest::newRow("TimerTrack") << "Válaszidő" << "Mennyi időn belül kell válaszolni" << 30;
+        // clang-format on
     }
     void timeControlsCarryNameAndValue()
     {

@@ -611,6 +611,7 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
+        // clang-format off
         QTest::newRow("ElsoTag") << "ElsoTag" << "Összeadás";
         QTest::newRow("JoSzoveg") << "JoSzoveg" << "Összeadás";
         QTest::newRow("ProgressBar") << "ProgressBar" << "Összeadás";
@@ -618,6 +619,7 @@ private slots:
         QTest::newRow("Image1") << "Image1" << "Összeadás";
         QTest::newRow("Eredmeny") << "Eredmeny" << "Eredmény";
         QTest::newRow("KivonKep") << "KivonKep" << "Átváltás kivonásra";
+        // clang-format on
     }
     void windowHintShowsOverControlsWithoutTheirOwn()
     {
@@ -718,9 +720,11 @@ private slots:
     {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("answer");
+        // clang-format off
         QTest::newRow("exit picture, Nem") << "exit picture" << "&Nem";
         QTest::newRow("exit picture, Igen") << "exit picture" << "&Igen";
         QTest::newRow("from outside, Nem") << "outside" << "&Nem";
+        // clang-format on
     }
     void closeRequestsFromOutsideWaitForTheQuestion()
     {

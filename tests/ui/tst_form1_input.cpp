@@ -224,9 +224,11 @@ private slots:
     {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("long number") << "12345" << "123";
         QTest::newRow("letters") << "abc" << "abc";
         QTest::newRow("spaced") << " 7" << " 7";
+        // clang-format on
     }
     void shiftInsertPastesAtMostThreeCharacters()
     {
@@ -260,10 +262,12 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("expected");
         for (const char* way : {"Ctrl+V", "Shift+Insert", "middle click"}) {
+            // clang-format off
             QTest::addRow("%s, nothing", way) << way << "nothing" << "Memo";
             QTest::addRow("%s, no format", way) << way << "no format" << "Memo";
             QTest::addRow("%s, no text", way) << way << "no text" << "Memo";
             QTest::addRow("%s, text", way) << way << "text" << "Me7+3=10mo";
+            // clang-format on
         }
     }
     void pastingIntoTheJournal()
@@ -414,9 +418,11 @@ private slots:
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("selected");
+        // clang-format off
         QTest::newRow("program, leaving the journal") << "program" << "12";
         QTest::newRow("keyboard, Shift+Tab") << "keyboard" << "12";
         QTest::newRow("mouse") << "mouse" << "";
+        // clang-format on
     }
     void answerFieldSelectsAllUnlessClicked()
     {

@@ -113,6 +113,7 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<Probes>("probes");
+        // clang-format off
         QTest::newRow("0: no slice") << 0
             << Probes{{{50, 4}, kGround}, {{48, 4}, kGround}, {{75, 12}, kGround},
                       {{75, 36}, kGround}, {{25, 36}, kGround}, {{25, 12}, kGround}};
@@ -128,6 +129,7 @@ private slots:
             << Probes{{{50, 4}, kSlice}, {{48, 4}, kGround}, {{45, 4}, kSlice}, {{25, 12}, kSlice}};
         QTest::newRow("100: the whole ellipse") << 100
             << Probes{{{50, 4}, kSlice}, {{48, 4}, kSlice}, {{25, 12}, kSlice}, {{25, 36}, kSlice}};
+        // clang-format on
     }
     void sliceGrowsClockwiseFromTwelve()
     {

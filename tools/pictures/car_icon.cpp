@@ -18,6 +18,7 @@ constexpr int kSide = 32;
 // is what keeps its transparency mask clean. '.' is transparent, and so is
 // every row above and below these.
 constexpr int kTopRow = 7;
+// clang-format off
 constexpr std::array<std::string_view, 19> kCar{{
     "..........DDDDDDDDDDD...........",
     ".........DLLLLLLLLLLLD..........",
@@ -39,6 +40,7 @@ constexpr std::array<std::string_view, 19> kCar{{
     "....KKKKKK...........KKKKKK.....",
     ".....KKKK.............KKKK......",
 }};
+// clang-format on
 
 char PixelKey(int x, int y)
 {
@@ -53,6 +55,7 @@ struct PaletteEntry {
 
 // Index 0 is what transparent pixels store: black, so that the AND mask and
 // the colour bits together leave the background untouched.
+// clang-format off
 constexpr std::array<PaletteEntry, 16> kPalette{{
     {'.', 0x000000},
     {'K', 0x1e1e1e}, // tyres
@@ -67,6 +70,7 @@ constexpr std::array<PaletteEntry, 16> kPalette{{
     {'Y', 0xffe24a}, // head light
     {'\0', 0x000000}, {'\0', 0x000000}, {'\0', 0x000000}, {'\0', 0x000000}, {'\0', 0x000000},
 }};
+// clang-format on
 
 int PaletteIndex(char key)
 {
@@ -97,6 +101,7 @@ bool WriteCarIcon(const QString& path)
     QDataStream out(&file);
     out.setByteOrder(QDataStream::LittleEndian);
 
+    // clang-format off
     out << quint16(0) << quint16(1) << quint16(1);                            // icon directory, one image
     out << quint8(kSide) << quint8(kSide) << quint8(16) << quint8(0)          // width, height, colours
         << quint16(1) << quint16(4) << kImageBytes << kDirectoryBytes;        // planes, bits, size, offset
@@ -105,6 +110,7 @@ bool WriteCarIcon(const QString& path)
     out << kHeaderBytes << qint32(kSide) << qint32(2 * kSide) << quint16(1) << quint16(4)
         << quint32(0) << (kColourRowBytes + kMaskRowBytes) * kSide << qint32(0) << qint32(0)
         << quint32(16) << quint32(0);
+    // clang-format on
     for (const PaletteEntry& entry : kPalette)
         out << quint8(qBlue(entry.colour)) << quint8(qGreen(entry.colour)) << quint8(qRed(entry.colour)) << quint8(0);
 

@@ -17,17 +17,25 @@ class QRadioButton;
 
 // The program's one window. Its controls are reached through Ui() under
 // their design names; its handlers carry the names of the events they were
-// first made for. Where they live:
-//   form1.cpp         FormCreate, the wiring of handlers, show and context menu
+// first made for (docs/glossary.md says what each name means). Where they live:
+//   form1.cpp         FormCreate (a click on the bare window), the wiring of
+//                     handlers, show and context menu
 //   form1_design.cpp  the controls and their look (BuildForm1Design)
-//   form1_drill.cpp   FormActivate, Generalas*/Ellenorzes* clicks,
-//                     EredmenyKeyPress, KivonSzoveg/OsszeadSzoveg/Ujrakep
-//                     clicks, the range menu (N*Click) and SzamkorBoxClick
+//   form1_drill.cpp   FormActivate (drill start), Generalas* (pose a problem),
+//                     Ellenorzes* (check the answer), EredmenyKeyPress (the
+//                     answer field's characters; Enter checks),
+//                     KivonSzoveg/OsszeadSzoveg/Ujrakep clicks, the range menu
+//                     (N*Click) and SzamkorBoxClick
 //   form1_ticks.cpp   SzovegMozogTimerTimer, MennyiIdoTimerTimer, Label2
 //                     clicks, TimerTrackChange
-//   form1_events.cpp  the event filter (mouse and keys), MemoExit
-//   form1_exit.cpp    KilepKepClick, FormCloseQuery, closing; the
-//                     farewell itself is SayFarewell (farewell.cpp)
+//   form1_events.cpp  the event filter (mouse and keys; typed_character.cpp
+//                     turns a key into the character it types), MemoExit
+//   form1_exit.cpp    the exit sequence: KilepKepClick, FormCloseQuery with
+//                     the exit question (message_boxes.cpp) and the farewell
+//                     (SayFarewell, farewell.cpp)
+//   window_shape.cpp  the rounded corners (RoundWindowCorners), set at drill
+//                     start and again whenever posing a problem sets the height
+//   journal.cpp       the journal Memo: its lines and its text inset
 //   form1_accessible_names.cpp  names for screen readers
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -92,7 +100,6 @@ private:
     void SwitchTo(DrillMode mode);
     void WriteCounters();
     void SelectRange(QRadioButton& radio);
-    void RunCheck();
     void FocusAnswerField();
 
     Form1Controls m_ui;

@@ -33,9 +33,9 @@
 namespace {
 
 struct FontDesign {
-    Typeface typeface;
-    int pixelSize;
-    bool bold;
+    Typeface Family;
+    int PixelSize;
+    bool Bold;
 };
 
 constexpr FontDesign kBigFigures{Typeface::Arial, 48, true};
@@ -43,101 +43,104 @@ constexpr FontDesign kArialRead{Typeface::Arial, 16, true};
 constexpr FontDesign kSansRead{Typeface::MsSansSerif, 16, true};
 
 struct LabelDesign {
-    ClickLabel* Form1Controls::*member;
-    const char* name;
-    QRect geometry; // an empty size means sized to its text
-    const char* text = "";
-    std::optional<FontDesign> font = std::nullopt;
-    QRgb color = DesignColor::WindowText;
-    Qt::Alignment alignment = Qt::AlignLeft;
-    bool transparent = false;
-    bool handCursor = false;
-    const char* hint = "";
-    std::optional<Face> face = std::nullopt; // a picture: the face, stretched
+    ClickLabel* Form1Controls::*Member;
+    const char* Name;
+    QRect Geometry; // an empty size means sized to its text
+    const char* Text = "";
+    std::optional<FontDesign> Font = std::nullopt;
+    QRgb Color = DesignColor::WindowText;
+    Qt::Alignment Alignment = Qt::AlignLeft;
+    bool Transparent = false;
+    bool HandCursor = false;
+    const char* Hint = "";
+    std::optional<Face> Picture = std::nullopt; // the face, stretched
 };
 
 using C = Form1Controls;
 
+// The design's tables, laid out by hand so that a row reads as one control.
+// clang-format off
+
 // The labels and pictures before the gauge, in creation order.
 const LabelDesign kLabelsBeforeGauge[] = {
-    {.member = &C::KilepKep, .name = "KilepKep", .geometry = {560, 136, 121, 49},
-     .handCursor = true, .hint = "Kilépés", .face = Face::Exit},
-    {.member = &C::KilepSzoveg, .name = "KilepSzoveg", .geometry = {592, 152, 63, 20},
-     .text = "Kilépés", .font = kSansRead, .color = DesignColor::Aqua,
-     .transparent = true, .handCursor = true, .hint = "Kilépés"},
-    {.member = &C::Label2, .name = "Label2", .geometry = {16, 8, 657, 25},
-     .font = FontDesign{Typeface::MsSansSerif, 13, false}, .color = DesignColor::Aqua,
-     .alignment = Qt::AlignHCenter, .handCursor = true,
-     .hint = "Kattintásra megáll, duplára elindul"},
-    {.member = &C::OszzeadKep, .name = "OszzeadKep", .geometry = {560, 90, 121, 49},
-     .handCursor = true, .hint = "Átváltás összeadásra", .face = Face::Addition},
-    {.member = &C::KivonKep, .name = "KivonKep", .geometry = {560, 40, 121, 49},
-     .handCursor = true, .hint = "Átváltás kivonásra", .face = Face::Subtraction},
-    {.member = &C::KivonSzoveg, .name = "KivonSzoveg", .geometry = {590, 54, 67, 20},
-     .text = "Kivonás", .font = kSansRead, .color = DesignColor::Yellow,
-     .alignment = Qt::AlignHCenter, .transparent = true, .handCursor = true,
-     .hint = "Átváltás kivonásra"},
-    {.member = &C::OsszeadSzoveg, .name = "OsszeadSzoveg", .geometry = {576, 104, 95, 20},
-     .text = "Összeadás", .font = kSansRead, .color = DesignColor::Yellow,
-     .transparent = true, .handCursor = true, .hint = "Átváltás összeadásra"},
-    {.member = &C::ElsoTag, .name = "ElsoTag", .geometry = {144, 40, 86, 56},
-     .font = kBigFigures, .color = DesignColor::White, .alignment = Qt::AlignRight,
-     .transparent = true},
-    {.member = &C::MasodikTag, .name = "MasodikTag", .geometry = {280, 40, 54, 56},
-     .font = kBigFigures, .color = DesignColor::White},
-    {.member = &C::Mit, .name = "Mit", .geometry = {kMitLeftAddition, 40, 28, 56},
-     .text = "+", .font = kBigFigures, .color = DesignColor::White},
-    {.member = &C::Label1, .name = "Label1", .geometry = {344, 40, 0, 0},
-     .text = "=", .font = kBigFigures, .color = DesignColor::White},
-    {.member = &C::Label3, .name = "Label3", .geometry = {136, 96, 125, 19},
-     .text = "Összes kérdés:", .font = kArialRead, .color = DesignColor::Fuchsia,
-     .alignment = Qt::AlignRight},
-    {.member = &C::Label4, .name = "Label4", .geometry = {136, 120, 125, 20},
-     .text = "Jó válasz:", .font = kArialRead, .color = DesignColor::Lime,
-     .alignment = Qt::AlignRight},
-    {.member = &C::Label5, .name = "Label5", .geometry = {136, 142, 125, 19},
-     .text = "Rossz válasz:", .font = kArialRead, .color = DesignColor::Aqua,
-     .alignment = Qt::AlignRight},
-    {.member = &C::Osszszoveg, .name = "Osszszoveg", .geometry = {270, 96, 33, 19},
-     .text = "999", .font = kArialRead, .color = DesignColor::Fuchsia,
-     .alignment = Qt::AlignRight, .transparent = true},
-    {.member = &C::JoSzoveg, .name = "JoSzoveg", .geometry = {270, 120, 33, 19},
-     .text = "999", .font = kArialRead, .color = DesignColor::Lime,
-     .alignment = Qt::AlignRight},
-    {.member = &C::RosszSzoveg, .name = "RosszSzoveg", .geometry = {270, 142, 33, 19},
-     .text = "999", .font = kSansRead, .color = DesignColor::Aqua,
-     .alignment = Qt::AlignRight},
+    {.Member = &C::KilepKep, .Name = "KilepKep", .Geometry = {560, 136, 121, 49},
+     .HandCursor = true, .Hint = "Kilépés", .Picture = Face::Exit},
+    {.Member = &C::KilepSzoveg, .Name = "KilepSzoveg", .Geometry = {592, 152, 63, 20},
+     .Text = "Kilépés", .Font = kSansRead, .Color = DesignColor::Aqua,
+     .Transparent = true, .HandCursor = true, .Hint = "Kilépés"},
+    {.Member = &C::Label2, .Name = "Label2", .Geometry = {16, 8, 657, 25},
+     .Font = FontDesign{Typeface::MsSansSerif, 13, false}, .Color = DesignColor::Aqua,
+     .Alignment = Qt::AlignHCenter, .HandCursor = true,
+     .Hint = "Kattintásra megáll, duplára elindul"},
+    {.Member = &C::OszzeadKep, .Name = "OszzeadKep", .Geometry = {560, 90, 121, 49},
+     .HandCursor = true, .Hint = "Átváltás összeadásra", .Picture = Face::Addition},
+    {.Member = &C::KivonKep, .Name = "KivonKep", .Geometry = {560, 40, 121, 49},
+     .HandCursor = true, .Hint = "Átváltás kivonásra", .Picture = Face::Subtraction},
+    {.Member = &C::KivonSzoveg, .Name = "KivonSzoveg", .Geometry = {590, 54, 67, 20},
+     .Text = "Kivonás", .Font = kSansRead, .Color = DesignColor::Yellow,
+     .Alignment = Qt::AlignHCenter, .Transparent = true, .HandCursor = true,
+     .Hint = "Átváltás kivonásra"},
+    {.Member = &C::OsszeadSzoveg, .Name = "OsszeadSzoveg", .Geometry = {576, 104, 95, 20},
+     .Text = "Összeadás", .Font = kSansRead, .Color = DesignColor::Yellow,
+     .Transparent = true, .HandCursor = true, .Hint = "Átváltás összeadásra"},
+    {.Member = &C::ElsoTag, .Name = "ElsoTag", .Geometry = {144, 40, 86, 56},
+     .Font = kBigFigures, .Color = DesignColor::White, .Alignment = Qt::AlignRight,
+     .Transparent = true},
+    {.Member = &C::MasodikTag, .Name = "MasodikTag", .Geometry = {280, 40, 54, 56},
+     .Font = kBigFigures, .Color = DesignColor::White},
+    {.Member = &C::Mit, .Name = "Mit", .Geometry = {kMitLeftAddition, 40, 28, 56},
+     .Text = "+", .Font = kBigFigures, .Color = DesignColor::White},
+    {.Member = &C::Label1, .Name = "Label1", .Geometry = {344, 40, 0, 0},
+     .Text = "=", .Font = kBigFigures, .Color = DesignColor::White},
+    {.Member = &C::Label3, .Name = "Label3", .Geometry = {136, 96, 125, 19},
+     .Text = "Összes kérdés:", .Font = kArialRead, .Color = DesignColor::Fuchsia,
+     .Alignment = Qt::AlignRight},
+    {.Member = &C::Label4, .Name = "Label4", .Geometry = {136, 120, 125, 20},
+     .Text = "Jó válasz:", .Font = kArialRead, .Color = DesignColor::Lime,
+     .Alignment = Qt::AlignRight},
+    {.Member = &C::Label5, .Name = "Label5", .Geometry = {136, 142, 125, 19},
+     .Text = "Rossz válasz:", .Font = kArialRead, .Color = DesignColor::Aqua,
+     .Alignment = Qt::AlignRight},
+    {.Member = &C::Osszszoveg, .Name = "Osszszoveg", .Geometry = {270, 96, 33, 19},
+     .Text = "999", .Font = kArialRead, .Color = DesignColor::Fuchsia,
+     .Alignment = Qt::AlignRight, .Transparent = true},
+    {.Member = &C::JoSzoveg, .Name = "JoSzoveg", .Geometry = {270, 120, 33, 19},
+     .Text = "999", .Font = kArialRead, .Color = DesignColor::Lime,
+     .Alignment = Qt::AlignRight},
+    {.Member = &C::RosszSzoveg, .Name = "RosszSzoveg", .Geometry = {270, 142, 33, 19},
+     .Text = "999", .Font = kSansRead, .Color = DesignColor::Aqua,
+     .Alignment = Qt::AlignRight},
 };
 
 // The labels and pictures between the gauge and the count pictures.
 const LabelDesign kLabelsAfterGauge[] = {
-    {.member = &C::MennyiIdoLbl, .name = "MennyiIdoLbl", .geometry = {456, 160, 64, 19},
-     .text = "30 mp", .font = kArialRead, .color = DesignColor::White,
-     .alignment = Qt::AlignRight},
-    {.member = &C::ElteltIdo, .name = "ElteltIdo", .geometry = {456, 128, 64, 19},
-     .text = "60 mp", .font = kArialRead, .color = DesignColor::Yellow,
-     .alignment = Qt::AlignRight},
-    {.member = &C::Label6, .name = "Label6", .geometry = {136, 164, 125, 19},
-     .text = "Időn túl:", .font = kArialRead, .color = DesignColor::Blue,
-     .alignment = Qt::AlignRight},
-    {.member = &C::IdotulSzoveg, .name = "IdotulSzoveg", .geometry = {272, 164, 31, 20},
-     .text = "999", .font = kSansRead, .color = DesignColor::Blue,
-     .alignment = Qt::AlignRight},
-    {.member = &C::Ujrakep, .name = "Ujrakep", .geometry = {8, 136, 121, 49},
-     .hint = "Számlálók nullázása",
-     .face = Face::Restart},
-    {.member = &C::UjraKezdSzoveg, .name = "UjraKezdSzoveg", .geometry = {26, 152, 86, 19},
-     .text = "Újrakezdés", .font = kArialRead, .color = DesignColor::Silver,
-     .hint = "Számlálók nullázása"},
-    {.member = &C::Miota, .name = "Miota", .geometry = {352, 164, 66, 19},
-     .text = "00:00:00", .font = kArialRead, .color = DesignColor::Lime,
-     .alignment = Qt::AlignHCenter},
+    {.Member = &C::MennyiIdoLbl, .Name = "MennyiIdoLbl", .Geometry = {456, 160, 64, 19},
+     .Text = "30 mp", .Font = kArialRead, .Color = DesignColor::White,
+     .Alignment = Qt::AlignRight},
+    {.Member = &C::ElteltIdo, .Name = "ElteltIdo", .Geometry = {456, 128, 64, 19},
+     .Text = "60 mp", .Font = kArialRead, .Color = DesignColor::Yellow,
+     .Alignment = Qt::AlignRight},
+    {.Member = &C::Label6, .Name = "Label6", .Geometry = {136, 164, 125, 19},
+     .Text = "Időn túl:", .Font = kArialRead, .Color = DesignColor::Blue,
+     .Alignment = Qt::AlignRight},
+    {.Member = &C::IdotulSzoveg, .Name = "IdotulSzoveg", .Geometry = {272, 164, 31, 20},
+     .Text = "999", .Font = kSansRead, .Color = DesignColor::Blue,
+     .Alignment = Qt::AlignRight},
+    {.Member = &C::Ujrakep, .Name = "Ujrakep", .Geometry = {8, 136, 121, 49},
+     .Hint = "Számlálók nullázása",
+     .Picture = Face::Restart},
+    {.Member = &C::UjraKezdSzoveg, .Name = "UjraKezdSzoveg", .Geometry = {26, 152, 86, 19},
+     .Text = "Újrakezdés", .Font = kArialRead, .Color = DesignColor::Silver,
+     .Hint = "Számlálók nullázása"},
+    {.Member = &C::Miota, .Name = "Miota", .Geometry = {352, 164, 66, 19},
+     .Text = "00:00:00", .Font = kArialRead, .Color = DesignColor::Lime,
+     .Alignment = Qt::AlignHCenter},
 };
 
 const LabelDesign kLabelsAfterCountPictures[] = {
-    {.member = &C::Almas, .name = "Almas", .geometry = {380, 208, 37, 75},
-     .text = "+", .font = FontDesign{Typeface::Arial, 64, true}, .color = DesignColor::White,
-     .alignment = Qt::AlignHCenter},
+    {.Member = &C::Almas, .Name = "Almas", .Geometry = {380, 208, 37, 75},
+     .Text = "+", .Font = FontDesign{Typeface::Arial, 64, true}, .Color = DesignColor::White,
+     .Alignment = Qt::AlignHCenter},
 };
 
 // Left, top of the count pictures; index 0 sits next to the sign label.
@@ -149,40 +152,41 @@ constexpr QPoint kImagePositions[10] = {
     {440, 208}, {512, 208}, {584, 208}, {656, 208}, {728, 208},
     {440, 256}, {512, 256}, {584, 256}, {656, 256}, {728, 256},
 };
+// clang-format on
 constexpr QSize kCountCell{49, 34};
 
 QFont FontOf(const FontDesign& design)
 {
-    return DesignFont(design.typeface, design.pixelSize, design.bold);
+    return DesignFont(design.Family, design.PixelSize, design.Bold);
 }
 
 void BuildLabels(QWidget& form, Form1Controls& controls, std::span<const LabelDesign> designs)
 {
     for (const LabelDesign& design : designs) {
         auto* label = new ClickLabel(&form);
-        label->setObjectName(QString::fromUtf8(design.name));
+        label->setObjectName(QString::fromUtf8(design.Name));
         label->setTextFormat(Qt::PlainText);
-        label->setText(QString::fromUtf8(design.text));
-        if (design.font)
-            label->setFont(FontOf(*design.font));
-        SetForegroundColor(*label, design.color);
-        if (!design.transparent)
+        label->setText(QString::fromUtf8(design.Text));
+        if (design.Font)
+            label->setFont(FontOf(*design.Font));
+        SetForegroundColor(*label, design.Color);
+        if (!design.Transparent)
             SetBackgroundColor(*label, DesignColor::Window);
-        label->setAlignment(design.alignment | Qt::AlignTop);
-        if (design.handCursor)
+        label->setAlignment(design.Alignment | Qt::AlignTop);
+        if (design.HandCursor)
             label->setCursor(Qt::PointingHandCursor);
-        label->setToolTip(QString::fromUtf8(design.hint));
-        if (design.face) {
-            label->setPixmap(QPixmap::fromImage(LoadFace(*design.face)));
+        label->setToolTip(QString::fromUtf8(design.Hint));
+        if (design.Picture) {
+            label->setPixmap(QPixmap::fromImage(LoadFace(*design.Picture)));
             label->setScaledContents(true);
         }
-        if (design.geometry.isEmpty()) {
-            label->move(design.geometry.topLeft());
+        if (design.Geometry.isEmpty()) {
+            label->move(design.Geometry.topLeft());
             label->adjustSize();
         } else {
-            label->setGeometry(design.geometry);
+            label->setGeometry(design.Geometry);
         }
-        controls.*design.member = label;
+        controls.*design.Member = label;
     }
 }
 
@@ -335,6 +339,7 @@ void BuildPopupMenu(QWidget& form, Form1Controls& controls)
     auto* menu = new QMenu(&form);
     menu->setObjectName(QStringLiteral("PopupMenu1"));
     controls.PopupMenu1 = menu;
+    // clang-format off
     controls.tvltskivonsra1 = AddMenuItem(*menu, "tvltskivonsra1", "Átváltás kivonásra",
                                           QKeySequence(Qt::CTRL | Qt::Key_K));
     controls.tvltssszeadsra1 = AddMenuItem(*menu, "tvltssszeadsra1", "Átváltás összeadásra",
@@ -345,6 +350,7 @@ void BuildPopupMenu(QWidget& form, Form1Controls& controls)
     controls.N100asszmkr1 = AddMenuItem(*menu, "N100asszmkr1", "100-as számkör", QKeySequence(Qt::Key_F10));
     controls.N1 = AddSeparator(*menu, "N1");
     controls.Kilps1 = AddMenuItem(*menu, "Kilps1", "Kilépés", QKeySequence(Qt::CTRL | Qt::Key_F10));
+    // clang-format on
     // The shortcuts must work while the menu is closed, so the window carries them too.
     form.addActions(menu->actions());
 }

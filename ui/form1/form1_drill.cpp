@@ -116,18 +116,8 @@ void TForm1::GeneralasKivonClick()
                 GenerateProblem(m_state, *m_random, DrillMode::Subtraction, SelectedRange()));
 }
 
-// The twins differ only in the mode, which the check reads from the state.
+// Checks the answer of either mode: the engine reads the mode from the state.
 void TForm1::EllenorzesClick()
-{
-    RunCheck();
-}
-
-void TForm1::EllenorzesKivonClick()
-{
-    RunCheck();
-}
-
-void TForm1::RunCheck()
 {
     const CheckOutcome outcome =
         CheckAnswer(m_state, *m_random, SelectedRange(), m_ui.Eredmeny->text().toStdString());
@@ -147,15 +137,17 @@ void TForm1::RunCheck()
     ShowProblem(m_state.Mode, judged->NextProblem, CaptionWords(judged->Right ? *m_ui.Label4 : *m_ui.Label5));
 }
 
+// The subtraction twin of the check, which needs none of its own.
+void TForm1::EllenorzesKivonClick()
+{
+    EllenorzesClick();
+}
+
 bool TForm1::EredmenyKeyPress(char32_t key)
 {
     const KeyFilterResult filtered = AnswerKeyFilter(key);
-    if (filtered.RunsCheck) {
-        if (m_state.Mode == DrillMode::Addition)
-            EllenorzesClick();
-        if (m_state.Mode == DrillMode::Subtraction)
-            EllenorzesKivonClick();
-    }
+    if (filtered.RunsCheck)
+        EllenorzesClick();
     return filtered.Key.has_value();
 }
 

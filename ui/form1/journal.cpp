@@ -8,6 +8,9 @@
 
 namespace {
 
+// The whole inset: it takes the place of QTextDocument's own margin.
+constexpr qreal kJournalInset = 5;
+
 void DropOldestLines(QTextDocument& document)
 {
     // The block after the last line break is empty; it is no line.
@@ -20,6 +23,11 @@ void DropOldestLines(QTextDocument& document)
 }
 
 } // namespace
+
+void InsetJournalText(QTextEdit& memo)
+{
+    memo.document()->setDocumentMargin(kJournalInset);
+}
 
 void AppendJournalLine(QTextEdit& memo, const QString& line, QRgb color)
 {

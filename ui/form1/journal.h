@@ -14,6 +14,9 @@ class QTextEdit;
 inline constexpr int kJournalLineLimit = 10000;
 inline constexpr int kJournalTrimLines = 1000;
 
+// Sets the journal's text 5 px in from every edge, inside its rounded corners.
+void InsetJournalText(QTextEdit& memo);
+
 // Appends a line and a line break at the very end of the journal, in the
 // colour, wherever the child's own caret is. A caret at the end stays there
 // and keeps the new line in view; one elsewhere is left alone. Ctrl+Z in the

@@ -2,6 +2,8 @@
 
 #include "typed_character.h"
 
+#include "answer_check.h"
+
 #include <QKeyEvent>
 
 std::optional<char32_t> TypedCharacter(const QKeyEvent& key)
@@ -12,9 +14,9 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& key)
     switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return control ? U'\n' : U'\r';
+        return control ? U'\n' : kEnterKey;
     case Qt::Key_Backspace:
-        return control ? char32_t{127} : char32_t{8};
+        return control ? char32_t{127} : kBackspaceKey;
     default:
         break;
     }

@@ -6,15 +6,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
-#include <QTextDocument>
-#include <QTextEdit>
+#include <QWidget>
 #include <QWindow>
 
 namespace {
 
 constexpr qreal kCornerEllipse = 20;
-// The whole inset: it takes the place of QTextDocument's own margin.
-constexpr qreal kJournalInset = 5;
 
 // Paints a translucent window's background inside its shape only, so the
 // desktop shows outside it. It keeps the shape itself rather than in the
@@ -98,9 +95,4 @@ void RoundWindowCorners(QWidget& widget)
         painter->Reshape(shape);
     else
         widget.setMask(shape);
-}
-
-void InsetJournalText(QTextEdit& memo)
-{
-    memo.document()->setDocumentMargin(kJournalInset);
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 class QString;
-class QTextEdit;
 class QWidget;
 
 // How a window gets its rounded corners.
@@ -25,9 +24,7 @@ void PrepareWindowShaping(QWidget& window, WindowShaping shaping);
 
 // Clips the widget to a rectangle with rounded corners (corner ellipse
 // 20 x 20) the size of its client area, in the way its window was prepared
-// for; a control inside a window is clipped by its mask. Called again
-// whenever the widget's size changes.
+// for; a control inside a window is clipped by its mask. The shape does not
+// follow a resize: whoever changes the size calls this again (the window
+// does so each time posing a problem sets its height).
 void RoundWindowCorners(QWidget& widget);
-
-// Sets the journal's text 5 px in from every edge.
-void InsetJournalText(QTextEdit& memo);
