@@ -179,6 +179,10 @@ no_stream_and_suspended() {
         pactl list short sinks 2>/dev/null | awk -v s="$sink" '$2 == s { print $NF }' | grep -qx SUSPENDED
 }
 start_cue_heard() { names_seen; heard start; }
+# A sanitizer build writes its reports into the program's log.
+no_sanitizer_reports() {
+    ! grep -q "Sanitizer" "$work"/program-*.log || fail "sanitizer report: $(grep -h -A 20 Sanitizer "$work"/program-*.log)"
+}
 
 # 1. The start cue reaches the sink, from a stream that names the program.
 # 2. A few seconds after the last cue: no stream, and the sink suspends.
@@ -211,6 +215,7 @@ if [[ $kind == pipewire ]]; then
     unset SDL_AUDIODRIVER
     [[ $stream_driver == "$other" ]] || fail "asked SDL for $other, the stream came through $stream_driver"
     leave "$end_allowance"
+    no_sanitizer_reports
     echo "ok: PipeWire"
     exit 0
 fi
@@ -260,4 +265,5 @@ range_twenty() { [[ $(window_name) == *"20-as számkör"* ]]; }
 wait_until 5 range_twenty || fail "keys not handled with the server stopped: title '$(window_name)'"
 # The farewell also waits up to 2.2 s for clips that never start.
 leave $((2200 + end_allowance))
+no_sanitizer_reports
 echo "ok: PulseAudio"
