@@ -181,8 +181,10 @@ xdotool mousemove $((x + 20)) $((y + 20)) click 1 key 7
 wait_until 10 window_is question shown ||
     fail "the exit question stayed hidden, and the window takes no input: $(program_windows)"
 if [[ $platform == xcb ]]; then
-    # Through XWayland the click gives the window the keys and leaves the
-    # question in sight but inactive, so the child clicks the question.
+    # Through XWayland KWin makes the clicked window the active one and
+    # leaves the question in sight but inactive (the keys still reach the
+    # question, but after "Nem" the window's shortcuts do not work until it
+    # is activated again), so the child clicks the question.
     read -r _ _ _ qx qy _ < <(grep '^question' <<<"$(program_windows)")
     xdotool mousemove $((qx + 20)) $((qy + 20)) click 1
 fi
