@@ -36,6 +36,12 @@ wait_until 30 bus_up || fail "dbus-daemon did not start: $(cat "$e2e_dir/dbus.lo
 # anywhere. KWin takes its own platform plugin only under its own name.
 mkdir "$e2e_dir/kwin"
 cp "$(command -v kwin_wayland)" "$e2e_dir/kwin/kwin_wayland"
+# The scripting below is KWin 5's; KWin 6 renamed its window list.
+kwin_version=$("$e2e_dir/kwin/kwin_wayland" --version 2>/dev/null) || true
+if [[ $kwin_version != "kwin 5."* ]]; then
+    echo "SKIP: this test drives KWin 5, not '$kwin_version'"
+    exit 77
+fi
 # KWin starts this once Wayland and XWayland are up, with their addresses.
 cat >"$e2e_dir/ready.sh" <<EOF
 printf '%s\n' "\$DISPLAY" "\${XAUTHORITY:-}" >"$e2e_dir/xwayland.part"
