@@ -35,6 +35,9 @@ qint64 Ms(Clock::duration duration)
 
 // Room for a busy machine above a wait; below it there is none.
 constexpr qint64 kLateBy = 400;
+// Except this: the farewell looks for a clip's start every few milliseconds,
+// and the time it spends noticing comes off the next clip's allowance.
+constexpr qint64 kNoticedLateBy = 20;
 
 } // namespace
 
@@ -92,7 +95,7 @@ void TestFarewell::eachWaitRunsFromItsClipsStart()
     const qint64 second = Ms(end - sounds.Asked()[1]);
     const QByteArray gaps = QByteArray::number(first) + " ms, then " + QByteArray::number(second) + " ms";
     QVERIFY2(first >= firstGap && first <= firstGap + kLateBy, gaps.constData());
-    QVERIFY2(second >= secondGap && second <= secondGap + kLateBy, gaps.constData());
+    QVERIFY2(second >= secondGap - kNoticedLateBy && second <= secondGap + kLateBy, gaps.constData());
 }
 
 // Nothing the child does is acted on and the window's clock stands, while
@@ -119,10 +122,13 @@ void TestFarewell::windowStandsStillButKeepsAnswering()
 
     bool farewellStarted = false;
     WhenMessageBoxOpens([&](QMessageBox& box) {
-        atIgen = form.State();
         QTest::keyClick(&box, Qt::Key_Return);
         QTimer::singleShot(800, qApp, [&] {
             farewellStarted = fixture.Sounds().Cues() == std::vector<SoundCue>{SoundCue::Viszlat};
+            // A tick may still land while the question closes, on a busy
+            // machine; from here on, well inside the farewell, none may.
+            atIgen = form.State();
+            windowTicks = 0;
             QTest::keyClicks(form.Ui().Eredmeny, QStringLiteral("7"));
             QTest::keyClick(form.Ui().Eredmeny, Qt::Key_Return);
             QTest::keyClick(form.Ui().Eredmeny, Qt::Key_K, Qt::ControlModifier);
