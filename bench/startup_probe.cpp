@@ -44,6 +44,7 @@ using Clock = std::chrono::steady_clock;
 class SilentCues final : public SoundCuePlayer {
 public:
     void PlaySoundCue(SoundCue) override {}
+    CueStart LatestCueStart() const override { return CueStart::Never; }
 };
 
 struct Target {

@@ -8,7 +8,8 @@ void CueMailbox::Post(SoundCue cue)
 {
     {
         const std::lock_guard lock(m_mutex);
-        m_cue = cue;
+        m_cue = PostedCue{cue, ++m_postedCount};
+        m_latestStart = CueStart::Pending;
     }
     m_posted.notify_one();
 }
@@ -38,10 +39,23 @@ bool CueMailbox::StopAsked() const
     return m_stop;
 }
 
-std::optional<SoundCue> CueMailbox::TakeCue()
+std::optional<CueMailbox::PostedCue> CueMailbox::TakeCue()
 {
     const std::lock_guard lock(m_mutex);
     return std::exchange(m_cue, {});
+}
+
+void CueMailbox::ReportStart(std::uint64_t number, CueStart start)
+{
+    const std::lock_guard lock(m_mutex);
+    if (number == m_postedCount)
+        m_latestStart = start;
+}
+
+CueStart CueMailbox::LatestCueStart() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_latestStart;
 }
 
 void CueMailbox::MarkLeft()

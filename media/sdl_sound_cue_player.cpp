@@ -59,6 +59,11 @@ void SdlSoundCuePlayer::PlaySoundCue(SoundCue cue)
     m_shared->mailbox.Post(cue);
 }
 
+CueStart SdlSoundCuePlayer::LatestCueStart() const
+{
+    return m_shared->mailbox.LatestCueStart();
+}
+
 bool SdlSoundCuePlayer::HasDevice() const
 {
     return m_shared->worker.HasDevice();

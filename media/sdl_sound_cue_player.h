@@ -33,6 +33,7 @@ public:
     SdlSoundCuePlayer& operator=(const SdlSoundCuePlayer&) = delete;
 
     void PlaySoundCue(SoundCue cue) override;
+    CueStart LatestCueStart() const override;
 
     // True while a device is open.
     bool HasDevice() const;

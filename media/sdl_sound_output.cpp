@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 bool SdlSoundOutput::Open()
 {
@@ -51,10 +52,10 @@ bool SdlSoundOutput::IsLost() const
     return m_device != 0 && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
 }
 
-void SdlSoundOutput::Play(const std::vector<std::int16_t>& clip)
+void SdlSoundOutput::Play(const std::vector<std::int16_t>& clip, std::function<void()> started)
 {
     SDL_LockAudioDevice(m_device);
-    m_playback = {&clip, 0};
+    m_playback = {&clip, 0, std::move(started)};
     SDL_UnlockAudioDevice(m_device);
 }
 
@@ -74,6 +75,8 @@ void SdlSoundOutput::FillBuffer(void* userdata, std::uint8_t* stream, int length
     const std::size_t wanted = static_cast<std::size_t>(length) / sizeof(std::int16_t);
     std::size_t copied = 0;
     if (playback.Clip != nullptr) {
+        if (playback.Position == 0 && playback.Started)
+            playback.Started();
         copied = std::min(wanted, playback.Clip->size() - playback.Position);
         std::memcpy(stream, playback.Clip->data() + playback.Position, copied * sizeof(std::int16_t));
         playback.Position += copied;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The default SDL2 sound device (no SDL video) and the clip it plays. SDL's
@@ -28,8 +29,10 @@ public:
     bool IsLost() const;
 
     // Plays `clip` from its start, cutting short what plays; `clip` must
-    // stay alive and unchanged while the device is open.
-    void Play(const std::vector<std::int16_t>& clip);
+    // stay alive and unchanged while the device is open. `started` is
+    // called on SDL's audio thread as the clip's first samples go to the
+    // device.
+    void Play(const std::vector<std::int16_t>& clip, std::function<void()> started);
     // Samples of the playing clip not yet handed to the device; 0 when
     // silent.
     std::size_t SamplesLeft() const;
@@ -40,6 +43,7 @@ private:
     struct Playback {
         const std::vector<std::int16_t>* Clip = nullptr;  // null: silence
         std::size_t Position = 0;                          // samples played
+        std::function<void()> Started;
     };
 
     // The device callback, on SDL's audio thread.

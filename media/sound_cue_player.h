@@ -45,6 +45,13 @@ constexpr std::string_view SoundCueClip(SoundCue cue)
     return kSoundCues[static_cast<std::size_t>(cue)].Clip;
 }
 
+// Whether the clip of the cue asked for last has begun to play.
+enum class CueStart {
+    Pending, // waiting for a device
+    Started, // its first samples went to the device
+    Never, // it will not be heard: no device, or a newer cue came first
+};
+
 // Plays the embedded speech clips. The window talks only to this interface,
 // so its tests can record the cues instead of needing a sound device.
 class SoundCuePlayer {
@@ -54,4 +61,7 @@ public:
     // Starts the cue's clip and returns at once. A new cue cuts short the
     // one that is playing.
     virtual void PlaySoundCue(SoundCue cue) = 0;
+    // How far the last cue asked for got; a device may take a while to
+    // open, so a clip can start well after its cue.
+    virtual CueStart LatestCueStart() const = 0;
 };

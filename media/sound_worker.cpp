@@ -24,42 +24,50 @@ void SoundWorker::Run(CueMailbox& mailbox)
         mailbox.Wait(m_closeAt);
         if (mailbox.StopAsked())
             break;
-        if (const std::optional<SoundCue> cue = mailbox.TakeCue()) {
-            Play(*cue, mailbox);
+        if (const std::optional<CueMailbox::PostedCue> posted = mailbox.TakeCue()) {
+            Play(*posted, mailbox);
         } else if (m_closeAt && Clock::now() >= *m_closeAt) {
-            // A device that started late may still be playing.
+            // A device that started late may still be playing; one that took
+            // nothing since the last look (its server hangs) never will.
             const std::size_t left = m_output.SamplesLeft();
-            if (left == 0 || m_output.IsLost())
+            if (left == 0 || left == m_leftAtLastLook || m_output.IsLost()) {
                 CloseDevice();
-            else
+            } else {
+                m_leftAtLastLook = left;
                 m_closeAt = Clock::now() + PlayingTime(left) + kLinger;
+            }
         }
     }
     CloseDevice();
 }
 
-void SoundWorker::Play(SoundCue cue, CueMailbox& mailbox)
+void SoundWorker::Play(CueMailbox::PostedCue posted, CueMailbox& mailbox)
 {
-    const std::vector<std::int16_t>* clip = DecodedClip(cue);
-    if (clip == nullptr)
-        return;
+    const std::vector<std::int16_t>* clip = DecodedClip(posted.Cue);
     if (m_output.IsLost())
         CloseDevice();
-    if (!m_output.IsOpen()) {
-        if (!OpenDevice())
+    if (clip == nullptr || !OpenDevice()) {
+        mailbox.ReportStart(posted.Number, CueStart::Never);
+        return;
+    }
+    // Opening can take a while; a cue asked for meanwhile replaces this one.
+    if (const std::optional<CueMailbox::PostedCue> newer = mailbox.TakeCue()) {
+        clip = DecodedClip(newer->Cue);
+        posted = *newer;
+        if (clip == nullptr) {
+            mailbox.ReportStart(posted.Number, CueStart::Never);
             return;
-        // Opening can take a while; a cue asked for meanwhile replaces this one.
-        if (const std::optional<SoundCue> newer = mailbox.TakeCue()) {
-            if (const std::vector<std::int16_t>* newerClip = DecodedClip(*newer))
-                clip = newerClip;
         }
     }
-    m_output.Play(*clip);
+    m_output.Play(*clip, [&mailbox, number = posted.Number] { mailbox.ReportStart(number, CueStart::Started); });
     m_closeAt = Clock::now() + PlayingTime(clip->size()) + kLinger;
+    m_leftAtLastLook.reset();
 }
 
 bool SoundWorker::OpenDevice()
 {
+    if (m_output.IsOpen())
+        return true;
     if (Clock::now() < m_retryAt)
         return false;
     if (!m_output.Open()) {

@@ -14,9 +14,10 @@
 
 // The sound player's own thread of work: takes cues from the mailbox, opens
 // the device when a cue comes, plays it and closes the device again once it
-// has been silent for a short while. A cue that finds no open device tries
-// the current default device afresh, but not sooner than a wait that grows
-// with each failed open.
+// has been silent for a short while, or once it stopped taking samples. A cue
+// that finds no open device tries the current default device afresh, but not
+// sooner than a wait that grows with each failed open. Tells the mailbox
+// whether each cue started.
 class SoundWorker {
 public:
     using Clock = CueMailbox::Clock;
@@ -36,19 +37,22 @@ public:
     int FailedOpens() const { return m_failedOpens; }
 
 private:
-    void Play(SoundCue cue, CueMailbox& mailbox);
+    void Play(CueMailbox::PostedCue posted, CueMailbox& mailbox);
     // Opens the device unless the last failure was too recent.
     bool OpenDevice();
     void CloseDevice();
     // The decoded clip of the cue; null when it does not decode.
     const std::vector<std::int16_t>* DecodedClip(SoundCue cue);
 
-    SdlSoundOutput m_output;
     // Decoded on first use, so clips never played are never decoded. A map,
-    // since the device reads a clip by its address.
+    // since the device reads a clip by its address. Declared before the
+    // output, so they outlive the device that reads them.
     std::map<SoundCue, std::vector<std::int16_t>> m_clips;
+    SdlSoundOutput m_output;
     // When the device closes unless another cue comes; empty while closed.
     std::optional<Clock::time_point> m_closeAt;
+    // Samples of the clip still to play when the close was last put off.
+    std::optional<std::size_t> m_leftAtLastLook;
     Clock::time_point m_retryAt;
     Clock::duration m_retryWait = kFirstRetryWait;
     std::atomic<bool> m_hasDevice = false;

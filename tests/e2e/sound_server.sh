@@ -9,7 +9,9 @@
 #     running program, and one started after the program, are heard at the
 #     next wrong answer; with the server stopped (SIGSTOP) the window comes at
 #     once, answers are judged and the program still ends in time.
-#   pipewire: the first two checks, on PipeWire with its PulseAudio server.
+#   pipewire: the first two checks, on PipeWire with its PulseAudio server,
+#     once through the driver SDL picks by itself and once through the other
+#     (SDL's own PipeWire client, or its PulseAudio one).
 # Every server it talks to is its own: private runtime folder and sockets,
 # and no session bus but one it starts for PipeWire.
 set -euo pipefail
@@ -19,9 +21,10 @@ kind=$2
 work=$(mktemp -d /tmp/ternavik-sound.XXXXXX)
 sink=ternavik_test
 # How long ending may take beyond the farewell waits; a sanitizer build
-# checks for leaks as it ends, which on a busy machine takes a while.
+# checks for leaks as it ends, which on a busy machine takes a while, and
+# ThreadSanitizer slows everything down.
 end_allowance=3000
-if ldd "$bin" | grep -q libasan; then end_allowance=6000; fi
+if ldd "$bin" | grep -qE 'libasan|libtsan'; then end_allowance=6000; fi
 pids=()
 server_pids=()
 log=/dev/null
@@ -70,7 +73,10 @@ start_pipewire() {
     # PipeWire's own configuration, with its PulseAudio server on our socket
     # and a null sink that suspends after 2 s.
     export PIPEWIRE_CONFIG_DIR=$work/pipewire
-    cp /usr/share/pipewire/pipewire.conf /usr/share/pipewire/pipewire-pulse.conf "$work/pipewire/"
+    # client.conf is what SDL's own PipeWire client reads; without it that
+    # client fails and SDL falls back to PulseAudio.
+    cp /usr/share/pipewire/pipewire.conf /usr/share/pipewire/pipewire-pulse.conf /usr/share/pipewire/client.conf \
+        "$work/pipewire/"
     mkdir -p "$work/pipewire/pipewire.conf.d" "$work/pipewire/pipewire-pulse.conf.d"
     cat >"$work/pipewire/pipewire.conf.d/null-sink.conf" <<EOF
 context.objects = [
@@ -154,9 +160,18 @@ leave() {
 }
 
 stream_names_ok=0
+stream_driver=
 names_seen() {
-    pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Ternavik"' &&
-        pactl list sink-inputs 2>/dev/null | grep -q 'media.name = "Ternavik"' && stream_names_ok=1
+    local inputs
+    inputs=$(pactl list sink-inputs 2>/dev/null)
+    grep -q 'application.name = "Ternavik"' <<<"$inputs" && grep -q 'media.name = "Ternavik"' <<<"$inputs" &&
+        stream_names_ok=1
+    # PipeWire's PulseAudio server marks the streams of its own clients.
+    if [[ $kind == pulseaudio ]] || grep -q 'client.api = "pipewire-pulse"' <<<"$inputs"; then
+        stream_driver=pulseaudio
+    elif [[ -n $inputs ]]; then
+        stream_driver=pipewire
+    fi
     return 0
 }
 no_stream_and_suspended() {
@@ -164,26 +179,43 @@ no_stream_and_suspended() {
         pactl list short sinks 2>/dev/null | awk -v s="$sink" '$2 == s { print $NF }' | grep -qx SUSPENDED
 }
 start_cue_heard() { names_seen; heard start; }
+# A sanitizer build writes its reports into the program's log.
+no_sanitizer_reports() {
+    ! grep -q "Sanitizer" "$work"/program-*.log || fail "sanitizer report: $(grep -h -A 20 Sanitizer "$work"/program-*.log)"
+}
 
 # 1. The start cue reaches the sink, from a stream that names the program.
-"start_$kind"
-record start
-start_program first
-wait_for_window
-reference_window_ms=$window_ms
-wait_until 20 start_cue_heard || fail "the start cue never reached the sink (loud samples: $(loud_samples start))"
-stop_recording
-((stream_names_ok)) || fail "no stream named Ternavik: $(pactl list sink-inputs)"
-cue_heard=$(now_ms)
-echo "start cue heard; window after $window_ms ms"
-
 # 2. A few seconds after the last cue: no stream, and the sink suspends.
-wait_until 30 no_stream_and_suspended ||
-    fail "still a stream or a sink awake: $(pactl list short sink-inputs; pactl list short sinks)"
-echo "no stream and sink suspended $(($(now_ms) - cue_heard)) ms after the start cue was heard"
+start_cue_then_quiet() {
+    stream_names_ok=0
+    stream_driver=
+    record start
+    start_program "$1"
+    wait_for_window
+    wait_until 20 start_cue_heard || fail "the start cue never reached the sink (loud samples: $(loud_samples start))"
+    stop_recording
+    ((stream_names_ok)) || fail "no stream named Ternavik: $(pactl list sink-inputs)"
+    cue_heard=$(now_ms)
+    echo "start cue heard through SDL's $stream_driver driver; window after $window_ms ms"
+    wait_until 30 no_stream_and_suspended ||
+        fail "still a stream or a sink awake: $(pactl list short sink-inputs; pactl list short sinks)"
+    echo "no stream and sink suspended $(($(now_ms) - cue_heard)) ms after the start cue was heard"
+}
+
+"start_$kind"
+start_cue_then_quiet first
+reference_window_ms=$window_ms
 
 if [[ $kind == pipewire ]]; then
     leave "$end_allowance"
+    # SDL's other way to PipeWire, asked for by name.
+    if [[ $stream_driver == pipewire ]]; then other=pulseaudio; else other=pipewire; fi
+    export SDL_AUDIODRIVER=$other
+    start_cue_then_quiet "$other"
+    unset SDL_AUDIODRIVER
+    [[ $stream_driver == "$other" ]] || fail "asked SDL for $other, the stream came through $stream_driver"
+    leave "$end_allowance"
+    no_sanitizer_reports
     echo "ok: PipeWire"
     exit 0
 fi
@@ -231,5 +263,7 @@ xdotool key 5 Return 9 9 9 Return 1 Return
 xdotool key F2
 range_twenty() { [[ $(window_name) == *"20-as számkör"* ]]; }
 wait_until 5 range_twenty || fail "keys not handled with the server stopped: title '$(window_name)'"
-leave "$end_allowance"
+# The farewell also waits up to 2.2 s for clips that never start.
+leave $((2200 + end_allowance))
+no_sanitizer_reports
 echo "ok: PulseAudio"

@@ -15,10 +15,18 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -117,6 +125,8 @@ private slots:
     void opensForACueAndClosesAfterTheSilence();
     void aBurstOfCuesSharesOneDevice();
     void failedOpensAreRetriedButNotAtEveryCue();
+    void retryWaitStartsAfreshAfterAnOpen();
+    void deviceThatStopsTakingSamplesIsClosed();
 
 private:
     QTemporaryDir m_dir;
@@ -339,6 +349,90 @@ void TestSdlSoundCuePlayer::failedOpensAreRetriedButNotAtEveryCue()
         20000));
     QVERIFY(WaitForOutput(output, 0, qint64(nane.size())));
     QVERIFY(Find(ReadOutput(output), nane) >= 0);
+}
+
+// A sound server that comes, goes and comes back: once a device has opened,
+// the first try after the next failure is as soon as the very first was.
+void TestSdlSoundCuePlayer::retryWaitStartsAfreshAfterAnOpen()
+{
+    const QString server = m_dir.filePath(QStringLiteral("comes-and-goes"));
+    qputenv("SDL_DISKAUDIOFILE", (server + QStringLiteral("/out.raw")).toLocal8Bit());
+    SdlSoundCuePlayer player(kWaitForThread);
+    const auto playUntil = [&](auto condition) {
+        return WaitFor(
+            [&] {
+                player.PlaySoundCue(SoundCue::NaNe);
+                QThread::msleep(20);
+                return condition();
+            },
+            20000);
+    };
+    // Three failed opens: the wait before a fourth has grown to 4 s.
+    QVERIFY(playUntil([&] { return player.FailedOpens() >= 3; }));
+    QVERIFY(QDir().mkpath(server));
+    QVERIFY(playUntil([&] { return player.HasDevice(); }));
+    QVERIFY(WaitFor([&] { return !player.HasDevice(); }));
+
+    QVERIFY(QDir(server).removeRecursively());
+    const int failedBefore = player.FailedOpens();
+    QVERIFY(playUntil([&] { return player.FailedOpens() > failedBefore; }));
+    QElapsedTimer sinceFailure;
+    sinceFailure.start();
+    QVERIFY(QDir().mkpath(server));
+    QVERIFY(playUntil([&] { return player.HasDevice(); }));
+    QVERIFY2(sinceFailure.elapsed() < 1500,
+             qPrintable(QStringLiteral("opened %1 ms after the failure").arg(sinceFailure.elapsed())));
+}
+
+// A sound server that hangs while the device is open takes no more samples;
+// the device is closed anyway, not kept open for ever for a clip that never
+// ends. SDL's disk driver writing into a FIFO that its reader stops reading
+// stands in for it.
+void TestSdlSoundCuePlayer::deviceThatStopsTakingSamplesIsClosed()
+{
+#ifndef F_SETPIPE_SZ
+    QSKIP("needs a pipe whose buffer can be made small");
+#else
+    const Samples clip = ReferenceSamples(SoundCue::Viszlat);
+    QVERIFY(!clip.empty());
+    const QByteArray fifo = m_dir.filePath(QStringLiteral("hangs")).toLocal8Bit();
+    QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+    qputenv("SDL_DISKAUDIOFILE", fifo);
+
+    std::atomic<bool> resume = false;
+    std::atomic<bool> small = false;
+    QByteArray written;
+    bool closed = false;
+    std::thread reader([&] {
+        const int fd = open(fifo.constData(), O_RDONLY);
+        // Opened before the device writes a whole period.
+        small = fd >= 0 && fcntl(fd, F_SETPIPE_SZ, 4096) >= 0;
+        while (!resume)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        char buffer[4096];
+        for (ssize_t got; fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0;)
+            written.append(buffer, got);
+        if (fd >= 0)
+            close(fd);
+    });
+    {
+        SdlSoundCuePlayer player(kWaitForThread);
+        player.PlaySoundCue(SoundCue::Viszlat);
+        // Two looks after the clip's time and the linger (about 2.4 s each)
+        // find no progress; the server comes back well after that.
+        std::this_thread::sleep_for(std::chrono::milliseconds(8000));
+        resume = true;
+        // A device still open would play the rest of the clip now.
+        closed = WaitFor([&] { return !player.HasDevice(); });
+    }
+    reader.join();
+    QVERIFY(small);
+    QVERIFY(closed);
+    const Samples output(reinterpret_cast<const qint16*>(written.constData()),
+                         reinterpret_cast<const qint16*>(written.constData()) + written.size() / 2);
+    QVERIFY2(Find(output, Samples(clip.begin(), clip.begin() + 2000)) >= 0, "the clip never started");
+    QVERIFY2(Find(output, clip) < 0, "the device stayed open until the clip had played");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSdlSoundCuePlayer)

@@ -675,6 +675,26 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), form.Ui().Memo);
     }
 
+    // While the question is open the window takes no input, so a question
+    // out of sight would leave it dead: minimised, it comes back at once.
+    // (The desktop hiding it, which only activates the window under it, is
+    // for the end-to-end run under KWin: Qt alone never activates a window
+    // a modal box blocks.)
+    void minimisedQuestionComesBack()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        bool back = false;
+        WhenMessageBoxOpens([&](QMessageBox& box) {
+            box.showMinimized();
+            back = QTest::qWaitFor([&] { return QApplication::activeWindow() == &box && !box.isMinimized(); });
+            ButtonCaptioned(box, QStringLiteral("&Nem"))->click();
+        });
+        form.KilepKepClick();
+        QVERIFY(back);
+        QVERIFY(form.isVisible());
+    }
+
     // The clock goes on under the question; a second close request while it
     // is open asks nothing more.
     void secondTickRunsWhileTheQuestionIsOpen()

@@ -31,7 +31,8 @@ class QRadioButton;
 //   form1_events.cpp  the event filter (mouse and keys; typed_character.cpp
 //                     turns a key into the character it types), MemoExit
 //   form1_exit.cpp    the exit sequence: KilepKepClick, FormCloseQuery with
-//                     the exit question (message_boxes.cpp) and the farewell
+//                     the exit question (message_boxes.cpp); the farewell
+//                     itself is SayFarewell (farewell.cpp)
 //   window_shape.cpp  the rounded corners (RoundWindowCorners), set at drill
 //                     start and again whenever posing a problem sets the height
 //   journal.cpp       the journal Memo: its lines and its text inset

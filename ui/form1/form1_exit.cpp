@@ -3,12 +3,10 @@
 // Leaving the program: every close asks first, and only a yes ends it.
 #include "form1.h"
 
+#include "farewell.h"
 #include "message_boxes.h"
 
-#include "sound_cue_player.h"
-
 #include <QCloseEvent>
-#include <QThread>
 
 void TForm1::KilepKepClick()
 {
@@ -40,10 +38,6 @@ bool TForm1::FormCloseQuery()
 {
     if (!ConfirmExit(*this))
         return false;
-    // The waits block on purpose: each clip plays out before the next.
-    m_sounds.PlaySoundCue(SoundCue::Viszlat);
-    QThread::msleep(1300);
-    m_sounds.PlaySoundCue(SoundCue::ABulinakVege);
-    QThread::msleep(2500);
+    SayFarewell(m_sounds, *this);
     return true;
 }
