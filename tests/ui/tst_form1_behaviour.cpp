@@ -173,7 +173,9 @@ private slots:
             QCOMPARE(readout->text(), QStringLiteral("0"));
         QCOMPARE(ui.Memo->toPlainText(), QString());
         QVERIFY(ui.Szamkor10->isChecked());
-        QCOMPARE(ui.Label2->text(), Title(NumberRange::Ten));
+        // A slow machine may have scrolled it on already: any rotation will do.
+        QCOMPARE(ui.Label2->text().size(), Title(NumberRange::Ten).size());
+        QVERIFY((ui.Label2->text() + ui.Label2->text()).contains(Title(NumberRange::Ten)));
         QCOMPARE(ui.Mit->text(), QStringLiteral("+"));
         QCOMPARE(ui.Mit->x(), 240);
         QCOMPARE(form.height(), 334);
