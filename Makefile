@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench screenshot package clean
+.PHONY: deps configure build run test bench screenshot package windows-build test-windows windows clean
 
 deps:
 	@tools/install-deps
@@ -30,5 +30,15 @@ screenshot: configure
 package:
 	tools/build-package $(BUILD)-deb
 
+# Windows, cross-built on Debian 12 into $(BUILD)-windows and tested under Wine.
+windows-build:
+	tools/build-windows $(BUILD)-windows
+
+test-windows: windows-build
+	tools/test-windows $(BUILD)-windows -j $(JOBS)
+
+windows: test-windows
+	@ls $(BUILD)-windows/Ternavik-*-setup.exe $(BUILD)-windows/ternavik-*-windows-x64.zip
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-deb
+	rm -rf $(BUILD) $(BUILD)-deb $(BUILD)-windows
