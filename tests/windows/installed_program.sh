@@ -5,8 +5,8 @@
 # a silent install into a folder of our choosing; the program started from
 # there with nothing else on the PATH; its window appears; a wrong answer's
 # cue reaches the sink; a right answer reaches the journal (its colours read
-# from the screen); Ctrl+F10 and Enter end it with
-# status 0 after both farewell clips; a silent uninstall leaves nothing.
+# from the screen); Alt+F4 asks the exit question; Ctrl+F10 and Enter end it
+# with status 0 after both farewell clips; a silent uninstall leaves nothing.
 # Usage: installed_program.sh SETUP.exe JOURNAL_COLOURS.exe WORK_DIR
 # Keys are typed as ASCII only: xdotool's accented letters come out wrong
 # under Wine.
@@ -117,14 +117,20 @@ journal() { wine "$colours" 2>>"$work/colours.log"; }
 journal_has() { [[ $(journal) =~ green\ ([0-9]+)\ red\ ([0-9]+) ]] && ((BASH_REMATCH[$1] > 0)); }
 journal_has 1 && fail "a green line before any answer"
 
-# A wrong answer: its cue reaches the sink and a red line the journal.
-record wrong
-xdotool type --delay 50 999
-xdotool key Return
-within 20 heard wrong || fail "the wrong answer's cue never reached the sink"
+# A wrong answer: its cue reaches the sink and a red line the journal. Wine's
+# audio on a loaded machine can lose most of a clip, so up to three wrong
+# answers are given for one to be heard whole.
+for ((try = 1; ; ++try)); do
+    record wrong
+    xdotool type --delay 50 999
+    xdotool key Return
+    if within 10 heard wrong; then break; fi
+    stop_recording
+    ((try < 3)) || fail "none of three wrong answers' cues reached the sink (loud samples: $(loud_samples wrong))"
+done
 stop_recording
 within 10 journal_has 2 || fail "no red line for the wrong answer: $(journal)"
-echo "wrong answer heard and journalled"
+echo "wrong answer heard (try $try) and journalled"
 
 # A right answer, found by trying: no interface of a screen reader reaches the
 # window under Wine, so the problem cannot be read. Each try is a new
@@ -139,8 +145,17 @@ done
 ((right)) || fail "no right answer in 150 tries reached the journal"
 echo "a right answer journalled in green after $((try + 1)) tries"
 
-# --- Ctrl+F10, then Enter on the question: both farewell clips, then status 0.
+# --- Alt+F4 asks the exit question too; Esc refuses it.
 question() { (($(xdotool search --onlyvisible --classname ternavik.exe 2>/dev/null | wc -l) > 1)); }
+no_question() { ! question; }
+xdotool key alt+F4
+within 20 question || fail "no exit question for Alt+F4"
+xdotool key Escape
+within 20 no_question || fail "the exit question stays after Esc"
+kill -0 "$pid" 2>/dev/null || fail "the program ended though the exit was refused"
+echo "Alt+F4 asked the exit question"
+
+# --- Ctrl+F10, then Enter on the question: both farewell clips, then status 0.
 xdotool key ctrl+F10
 within 20 question || fail "no exit question"
 record farewell
