@@ -117,16 +117,17 @@ journal() { wine "$colours" 2>>"$work/colours.log"; }
 journal_has() { [[ $(journal) =~ green\ ([0-9]+)\ red\ ([0-9]+) ]] && ((BASH_REMATCH[$1] > 0)); }
 journal_has 1 && fail "a green line before any answer"
 
-# A wrong answer: its cue reaches the sink and a red line the journal. Wine's
-# audio on a loaded machine can lose most of a clip, so up to three wrong
-# answers are given for one to be heard whole.
+# A wrong answer: its cue reaches the sink and a red line the journal. Under
+# Wine on a loaded machine the first cues of a run are often lost (the start
+# cue nearly always, with WASAPI and DirectSound alike) and later ones come
+# through, so up to six wrong answers are given for one to be heard.
 for ((try = 1; ; ++try)); do
     record wrong
     xdotool type --delay 50 999
     xdotool key Return
     if within 10 heard wrong; then break; fi
     stop_recording
-    ((try < 3)) || fail "none of three wrong answers' cues reached the sink (loud samples: $(loud_samples wrong))"
+    ((try < 6)) || fail "none of six wrong answers' cues reached the sink (loud samples: $(loud_samples wrong))"
 done
 stop_recording
 within 10 journal_has 2 || fail "no red line for the wrong answer: $(journal)"
@@ -184,4 +185,7 @@ wine "$unix_folder/uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the un
 gone() { [[ ! -e $unix_folder && ! -e $shortcut ]] && ! wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; }
 within 60 gone || fail "left behind: $(ls -A "$unix_folder" 2>&1; ls "$shortcut" 2>&1)"
 echo "uninstalled: no folder, no Start-menu entry, no uninstall key"
+# The prefix takes 700 MB; the logs stay.
+wineserver -k
+rm -rf "$WINEPREFIX"
 echo "ok: installed program"

@@ -74,9 +74,8 @@ int main()
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    const bool copied
-        = BitBlt(memory, 0, 0, width, height, screen, frame.left + kJournal.left, frame.top + kJournal.top, SRCCOPY)
-        != 0;
+    const bool copied =
+        BitBlt(memory, 0, 0, width, height, screen, frame.left + kJournal.left, frame.top + kJournal.top, SRCCOPY) != 0;
     long green = 0;
     long red = 0;
     if (copied) {
