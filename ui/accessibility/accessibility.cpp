@@ -5,7 +5,6 @@
 #include "accessible_click_label.h"
 #include "accessible_pie_gauge.h"
 #include "accessible_window.h"
-#include "atspi_name_change.h"
 #include "click_label.h"
 #include "pie_gauge.h"
 
@@ -14,6 +13,10 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+
+#ifdef Q_OS_LINUX
+#include "atspi_name_change.h"
+#endif
 
 namespace {
 
@@ -76,6 +79,7 @@ void NameAndSpeak(QWidget& widget, const QString& name, const QString& spoken)
 {
     // Qt's own event would carry no words; the one sent below does.
     WithoutAccessibilityEvents([&] { widget.setAccessibleName(name); });
+#ifdef Q_OS_LINUX
     // Elsewhere it is heard when the focus comes to the widget.
     if (!QAccessible::isActive() || !widget.hasFocus())
         return;
@@ -86,6 +90,10 @@ void NameAndSpeak(QWidget& widget, const QString& name, const QString& spoken)
     // empty one in between lets the same words be heard again.
     SendNameChange(*accessible, QString());
     SendNameChange(*accessible, spoken);
+#else
+    // The AT-SPI bus is Linux's alone.
+    Q_UNUSED(spoken);
+#endif
 }
 
 QString CaptionWords(const QLabel& caption)
