@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench screenshot package format format-check clean
+.PHONY: deps configure build run test bench screenshot package format format-check windows-build test-windows windows clean
 
 deps:
 	@tools/install-deps
@@ -44,5 +44,15 @@ format-check:
 	@tools/install-deps clang-format
 	$(SOURCES) | xargs -0 -r clang-format --dry-run --Werror
 
+# Windows, cross-built on Debian 12 into $(BUILD)-windows and tested under Wine.
+windows-build:
+	tools/build-windows $(BUILD)-windows
+
+test-windows: windows-build
+	tools/test-windows $(BUILD)-windows -j $(JOBS)
+
+windows: test-windows
+	@ls $(BUILD)-windows/Ternavik-*-setup.exe $(BUILD)-windows/ternavik-*-windows-x64.zip
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-deb
+	rm -rf $(BUILD) $(BUILD)-deb $(BUILD)-windows

@@ -96,6 +96,8 @@ void TestJpegDecoder::decodesToTheEncodedPixels_data()
 void TestJpegDecoder::decodesToTheEncodedPixels()
 {
     QFETCH(QImage, original);
+    if (!QImageWriter::supportedImageFormats().contains("jpeg"))
+        QSKIP("this Qt has no JPEG plugin to encode the test pictures (the Windows build's has none)");
     const QByteArray bytes = EncodeWithQt(original);
     QVERIFY(!bytes.isEmpty());
 

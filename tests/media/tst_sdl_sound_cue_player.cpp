@@ -210,26 +210,23 @@ void TestSdlSoundCuePlayer::secondCueCutsTheFirstShort()
 void TestSdlSoundCuePlayer::leavesTerminationSignalsAlone()
 {
     // SDL installs its handlers only over the default ones, so start there.
-    struct sigaction defaults {};
-    defaults.sa_handler = SIG_DFL;
-    struct sigaction oldTerm {};
-    struct sigaction oldInt {};
-    sigaction(SIGTERM, &defaults, &oldTerm);
-    sigaction(SIGINT, &defaults, &oldInt);
-    struct sigaction term {};
-    struct sigaction interrupt {};
+    // std::signal, which Windows has too, reads a handler by replacing it.
+    const auto oldTerm = std::signal(SIGTERM, SIG_DFL);
+    const auto oldInt = std::signal(SIGINT, SIG_DFL);
+    auto term = SIG_ERR;
+    auto interrupt = SIG_ERR;
     {
         SdlSoundCuePlayer player(kWaitForThread);
         player.PlaySoundCue(SoundCue::NaNe);
         // SDL's audio is started by then.
         QVERIFY(WaitFor([&] { return player.HasDevice(); }));
-        sigaction(SIGTERM, nullptr, &term);
-        sigaction(SIGINT, nullptr, &interrupt);
+        term = std::signal(SIGTERM, SIG_DFL);
+        interrupt = std::signal(SIGINT, SIG_DFL);
     }
-    sigaction(SIGTERM, &oldTerm, nullptr);
-    sigaction(SIGINT, &oldInt, nullptr);
-    QVERIFY(term.sa_handler == SIG_DFL);
-    QVERIFY(interrupt.sa_handler == SIG_DFL);
+    std::signal(SIGTERM, oldTerm);
+    std::signal(SIGINT, oldInt);
+    QVERIFY(term == SIG_DFL);
+    QVERIFY(interrupt == SIG_DFL);
 }
 
 void TestSdlSoundCuePlayer::staysSilentWithoutADevice_data()

@@ -21,11 +21,17 @@
 #include <QTextEdit>
 #include <QToolTip>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <xcb/xcb.h>
+#endif
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -51,6 +57,27 @@ std::vector<JournalEntry> JournalEntries(const QTextEdit& memo)
     return entries;
 }
 
+#ifdef Q_OS_WIN
+// A close request from outside the program, as the taskbar's Close sends it.
+void CloseFromOutside(QWidget& window)
+{
+    PostMessageW(reinterpret_cast<HWND>(window.winId()), WM_CLOSE, 0, 0);
+}
+
+// Alt+F4 as the keyboard types it, into the window that has the focus.
+void TypeAltF4()
+{
+    std::array<INPUT, 4> keys{};
+    const std::array<std::pair<WORD, DWORD>, 4> strokes{
+        {{VK_MENU, 0}, {VK_F4, 0}, {VK_F4, KEYEVENTF_KEYUP}, {VK_MENU, KEYEVENTF_KEYUP}}};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = strokes[i].first;
+        keys[i].ki.dwFlags = strokes[i].second;
+    }
+    SendInput(UINT(keys.size()), keys.data(), sizeof(INPUT));
+}
+#else
 // Sees the X client messages that reach the program.
 class ClientMessageWatch final : public QAbstractNativeEventFilter {
 public:
@@ -99,6 +126,7 @@ void CloseFromOutside(QWidget& window)
     QTRY_VERIFY_WITH_TIMEOUT(watch.seen, 20000);
     qApp->removeNativeEventFilter(&watch);
 }
+#endif
 
 QStringList VisiblePictures(const std::array<ClickLabel*, 10>& pictures)
 {
@@ -145,7 +173,9 @@ private slots:
             QCOMPARE(readout->text(), QStringLiteral("0"));
         QCOMPARE(ui.Memo->toPlainText(), QString());
         QVERIFY(ui.Szamkor10->isChecked());
-        QCOMPARE(ui.Label2->text(), Title(NumberRange::Ten));
+        // A slow machine may have scrolled it on already: any rotation will do.
+        QCOMPARE(ui.Label2->text().size(), Title(NumberRange::Ten).size());
+        QVERIFY((ui.Label2->text() + ui.Label2->text()).contains(Title(NumberRange::Ten)));
         QCOMPARE(ui.Mit->text(), QStringLiteral("+"));
         QCOMPARE(ui.Mit->x(), 240);
         QCOMPARE(form.height(), 334);
@@ -760,6 +790,26 @@ private slots:
         QCOMPARE(questions, 1);
         QVERIFY(form.isVisible());
         QVERIFY(m_fixture->Sounds().Cues().empty());
+    }
+
+    // Windows turns Alt+F4 into a close request only for a window whose
+    // system menu can close it, which a frameless one has only when asked.
+    void altF4AsksTheExitQuestion()
+    {
+#ifdef Q_OS_WIN
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        int questions = 0;
+        WhenMessageBoxOpens([&](QMessageBox& box) {
+            ++questions;
+            ButtonCaptioned(box, QStringLiteral("&Nem"))->click();
+        });
+        TypeAltF4();
+        QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 20000);
+        QVERIFY(form.isVisible());
+#else
+        QSKIP("Alt+F4 is the window manager's own elsewhere; its close request is tested above");
+#endif
     }
 
     void exitQuestionLooksAsDesigned()

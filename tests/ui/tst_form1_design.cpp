@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,8 +36,28 @@ constexpr QRgb kSilver = 0xFFC0C0C0;
 constexpr QRgb kPurple = 0xFF800080;
 constexpr QRgb kBlack = 0xFF000000;
 
-// Both design typefaces, Arial and MS Sans Serif, stand in as this face.
-const QString kFamily = QStringLiteral("Liberation Sans");
+// Windows draws both design typefaces, Arial and MS Sans Serif, in their own
+// faces; elsewhere this one stands in for both.
+QString Family(const QString& designFace)
+{
+#ifdef Q_OS_WIN
+    return designFace;
+#else
+    Q_UNUSED(designFace);
+    return QStringLiteral("Liberation Sans");
+#endif
+}
+
+// Wine ships neither design face; a Windows without one cannot draw it.
+bool Installed(const QString& family)
+{
+#ifdef Q_OS_WIN
+    return QFontDatabase::hasFamily(family);
+#else
+    Q_UNUSED(family);
+    return true;
+#endif
+}
 
 QString TextOf(const QWidget& widget)
 {
@@ -180,59 +201,66 @@ private slots:
 
     void fontsAndCursors_data()
     {
+        QTest::addColumn<QString>("face");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<Qt::CursorShape>("cursor");
-        const auto row = [](const char* name, int pixelSize, bool bold, Qt::CursorShape cursor) {
-            QTest::newRow(name) << pixelSize << bold << cursor;
+        const auto row = [](const char* name, const QString& face, int pixelSize, bool bold, Qt::CursorShape cursor) {
+            QTest::newRow(name) << face << pixelSize << bold << cursor;
         };
+        const QString arial = QStringLiteral("Arial");
+        const QString sans = QStringLiteral("MS Sans Serif");
         const Qt::CursorShape hand = Qt::PointingHandCursor;
         const Qt::CursorShape arrow = Qt::ArrowCursor;
-        row("KilepKep", 11, false, hand);
-        row("KilepSzoveg", 16, true, hand);
-        row("Label2", 13, false, hand);
-        row("OszzeadKep", 11, false, hand);
-        row("KivonKep", 11, false, hand);
-        row("KivonSzoveg", 16, true, hand);
-        row("OsszeadSzoveg", 16, true, hand);
-        row("ElsoTag", 48, true, arrow);
-        row("MasodikTag", 48, true, arrow);
-        row("Mit", 48, true, arrow);
-        row("Label1", 48, true, arrow);
-        row("Label3", 16, true, arrow);
-        row("Label4", 16, true, arrow);
-        row("Label5", 16, true, arrow);
-        row("Osszszoveg", 16, true, arrow);
-        row("JoSzoveg", 16, true, arrow);
-        row("RosszSzoveg", 16, true, arrow);
-        row("Kor", 16, true, arrow);
-        row("MennyiIdoLbl", 16, true, arrow);
-        row("ElteltIdo", 16, true, arrow);
-        row("Label6", 16, true, arrow);
-        row("IdotulSzoveg", 16, true, arrow);
-        row("Ujrakep", 11, false, arrow);
-        row("UjraKezdSzoveg", 16, true, arrow);
-        row("Miota", 16, true, arrow);
-        row("Almas", 64, true, arrow);
-        row("SzamkorBox", 16, true, hand);
-        row("Szamkor10", 16, false, hand);
-        row("Szamkor20", 16, false, hand);
-        row("Szamkor100", 16, false, hand);
-        row("Eredmeny", 48, true, Qt::DragMoveCursor);
-        row("TimerTrack", 11, false, hand);
-        row("Memo", 13, false, arrow);
+        row("KilepKep", sans, 11, false, hand);
+        row("KilepSzoveg", sans, 16, true, hand);
+        row("Label2", sans, 13, false, hand);
+        row("OszzeadKep", sans, 11, false, hand);
+        row("KivonKep", sans, 11, false, hand);
+        row("KivonSzoveg", sans, 16, true, hand);
+        row("OsszeadSzoveg", sans, 16, true, hand);
+        row("ElsoTag", arial, 48, true, arrow);
+        row("MasodikTag", arial, 48, true, arrow);
+        row("Mit", arial, 48, true, arrow);
+        row("Label1", arial, 48, true, arrow);
+        row("Label3", arial, 16, true, arrow);
+        row("Label4", arial, 16, true, arrow);
+        row("Label5", arial, 16, true, arrow);
+        row("Osszszoveg", arial, 16, true, arrow);
+        row("JoSzoveg", arial, 16, true, arrow);
+        row("RosszSzoveg", sans, 16, true, arrow);
+        row("Kor", arial, 16, true, arrow);
+        row("MennyiIdoLbl", arial, 16, true, arrow);
+        row("ElteltIdo", arial, 16, true, arrow);
+        row("Label6", arial, 16, true, arrow);
+        row("IdotulSzoveg", sans, 16, true, arrow);
+        row("Ujrakep", sans, 11, false, arrow);
+        row("UjraKezdSzoveg", arial, 16, true, arrow);
+        row("Miota", arial, 16, true, arrow);
+        row("Almas", arial, 64, true, arrow);
+        row("SzamkorBox", sans, 16, true, hand);
+        row("Szamkor10", sans, 16, false, hand);
+        row("Szamkor20", sans, 16, false, hand);
+        row("Szamkor100", sans, 16, false, hand);
+        row("Eredmeny", arial, 48, true, Qt::DragMoveCursor);
+        row("TimerTrack", sans, 11, false, hand);
+        row("Memo", arial, 13, false, arrow);
     }
     void fontsAndCursors()
     {
+        QFETCH(QString, face);
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
         QFETCH(Qt::CursorShape, cursor);
         const QWidget& control = Control(QString::fromLatin1(QTest::currentDataTag()));
         const QFontInfo font(control.font());
-        QCOMPARE(font.family(), kFamily);
         QCOMPARE(font.pixelSize(), pixelSize);
         QCOMPARE(font.bold(), bold);
         QCOMPARE(control.cursor().shape(), cursor);
+        QCOMPARE(control.font().family(), Family(face));
+        if (!Installed(Family(face)))
+            QSKIP(qPrintable(Family(face) + QStringLiteral(" is not installed")));
+        QCOMPARE(font.family(), Family(face));
     }
 
     void labelLayout_data()
@@ -357,9 +385,13 @@ private slots:
         QCOMPARE(m_form->geometry().center(), m_form->screen()->geometry().center());
         QCOMPARE(Hex(Shot().pixel(450, 290)), Hex(kWindow));
         const QFontInfo font(m_form->font());
-        QCOMPARE(font.family(), kFamily);
         QCOMPARE(font.pixelSize(), 11);
         QVERIFY(!font.bold());
+        const QString family = Family(QStringLiteral("MS Sans Serif"));
+        QCOMPARE(m_form->font().family(), family);
+        if (!Installed(family))
+            QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
+        QCOMPARE(font.family(), family);
     }
 
     void fontsDrawHungarianLetters_data()
@@ -371,11 +403,13 @@ private slots:
     void fontsDrawHungarianLetters()
     {
         QFETCH(bool, bold);
-        QFont font(kFamily);
+        QFont font(Family(QStringLiteral("Arial")));
         font.setPixelSize(16);
         font.setBold(bold);
         const QRawFont raw = QRawFont::fromFont(font);
-        QCOMPARE(raw.familyName(), kFamily);
+        if (!Installed(font.family()))
+            QSKIP(qPrintable(font.family() + QStringLiteral(" is not installed")));
+        QCOMPARE(raw.familyName(), font.family());
         for (const char32_t letter : {U'ő', U'Ő', U'ű', U'Ű', U'á', U'é', U'í', U'ó', U'ö', U'ú', U'ü'})
             QVERIFY2(raw.supportsCharacter(letter), qPrintable(QString::number(letter, 16)));
     }

@@ -32,6 +32,14 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+// Under Wine events are far slower: 10,000 outran Qt Test's five minutes a
+// function, 2,000 took under three on a busy two-core machine.
+constexpr int kActions = 2000;
+#else
+constexpr int kActions = 10000;
+#endif
+
 struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -167,7 +175,7 @@ private slots:
         std::int64_t judged = 0;
         int actionsThatJudged = 0;
 
-        for (int action = 0; action < 10000; ++action) {
+        for (int action = 0; action < kActions; ++action) {
             const DrillState before = form.State();
             const QString fieldBefore = form.Ui().Eredmeny->text();
             QString fieldAtEnter = fieldBefore;

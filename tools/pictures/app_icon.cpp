@@ -4,6 +4,9 @@
 
 #include "glossy_oval.h"
 
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,6 +17,8 @@
 namespace {
 
 constexpr std::array kSizes{16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes Windows asks an executable's icon for.
+constexpr std::array kWindowsSizes{16, 24, 32, 48, 64, 256};
 
 // A white plus or minus centred in `disc`, its bar a fifth of the disc.
 void PaintSign(QPainter& painter, const QRectF& disc, bool plus)
@@ -59,6 +64,43 @@ QImage DrawIcon(int size)
     return image;
 }
 
+QByteArray Png(int size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    DrawIcon(size).save(&buffer, "png");
+    return bytes;
+}
+
+// An icon file whose images are PNG streams, as Windows reads them since
+// Vista; the resource compiler embeds it in the executable.
+bool WriteWindowsIcon(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    constexpr quint16 kCount = kWindowsSizes.size();
+    out << quint16(0) << quint16(1) << kCount;
+    std::array<QByteArray, kCount> images;
+    quint32 offset = 6 + 16 * kCount;
+    for (size_t i = 0; i < images.size(); ++i) {
+        const int size = kWindowsSizes[i];
+        images[i] = Png(size);
+        // A width or height of 0 stands for 256.
+        out << quint8(size & 0xff) << quint8(size & 0xff) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(images[i].size()) << offset;
+        offset += images[i].size();
+    }
+    for (const QByteArray& image : images)
+        out.writeRawData(image.constData(), static_cast<int>(image.size()));
+    return out.status() == QDataStream::Ok;
+}
+
 } // namespace
 
 bool WriteAppIcons(const QString& directory)
@@ -70,5 +112,5 @@ bool WriteAppIcons(const QString& directory)
             return false;
         }
     }
-    return true;
+    return WriteWindowsIcon(directory + QStringLiteral("/ternavik.ico"));
 }

@@ -5,5 +5,5 @@
 #include <QString>
 
 // Writes the application icon as ternavik-<size>.png for each usual size
-// into `directory`. False, with a message on stderr, on a write error.
+// into `directory`, and as ternavik.ico for Windows. False, with a message on stderr, on a write error.
 bool WriteAppIcons(const QString& directory);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // draw-pictures MEDIA_DIR: writes pictures/*.jpg, pictures/car.ico and
-// icons/ternavik-*.png under MEDIA_DIR.
+// icons/ternavik-*.png and icons/ternavik.ico under MEDIA_DIR.
 #include "app_icon.h"
 #include "car_icon.h"
 #include "faces.h"

@@ -76,10 +76,15 @@ void NameAndSpeak(QWidget& widget, const QString& name, const QString& spoken)
 {
     // Qt's own event would carry no words; the ones spoken below do.
     WithoutAccessibilityEvents([&] { widget.setAccessibleName(name); });
+#ifdef TERNAVIK_SPEAKS_AT_FOCUS
     // Elsewhere it is heard when the focus comes to the widget.
     if (!QAccessible::isActive() || !widget.hasFocus())
         return;
     SpeakAtFocus(widget, spoken);
+#else
+    // Only as the widget's name, when the focus comes to it.
+    Q_UNUSED(spoken);
+#endif
 }
 
 QString CaptionWords(const QLabel& caption)

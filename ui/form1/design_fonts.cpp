@@ -4,6 +4,15 @@
 
 QString StandInFamily(Typeface typeface)
 {
+#ifdef Q_OS_WIN
+    // Windows has both of the design's own faces.
+    switch (typeface) {
+    case Typeface::Arial:
+        return QStringLiteral("Arial");
+    case Typeface::MsSansSerif:
+        return QStringLiteral("MS Sans Serif");
+    }
+#else
     switch (typeface) {
     case Typeface::Arial:
         // Metric-compatible with Arial, so the design's widths hold.
@@ -13,6 +22,7 @@ QString StandInFamily(Typeface typeface)
         // its bold "Kilépés" and "Kivonás" overflow their 63 and 67 px labels.
         return QStringLiteral("Liberation Sans");
     }
+#endif
     return {};
 }
 

@@ -9,7 +9,8 @@
 // pixels, so they stay the same whatever the screen's DPI.
 enum class Typeface { Arial, MsSansSerif };
 
-// The Debian face that stands in for a design typeface.
+// The face that draws a design typeface: the design's own on Windows, a
+// Debian stand-in elsewhere.
 QString StandInFamily(Typeface typeface);
 
 QFont DesignFont(Typeface typeface, int pixelSize, bool bold = false);
