@@ -44,8 +44,8 @@ public:
         attr.maxlength = static_cast<std::uint32_t>(-1);
         attr.fragsize = kFragmentSamples * sizeof(std::int16_t);
         int error = 0;
-        m_stream = pa_simple_new(nullptr, "ternavik-bench", PA_STREAM_RECORD, monitor, "cue latency", &spec,
-                                 nullptr, &attr, &error);
+        m_stream = pa_simple_new(nullptr, "ternavik-bench", PA_STREAM_RECORD, monitor, "cue latency", &spec, nullptr,
+                                 &attr, &error);
         if (m_stream != nullptr)
             m_thread = std::thread([this] { Record(); });
     }
@@ -59,7 +59,11 @@ public:
     }
     bool Recording() const { return m_stream != nullptr; }
     Clock::time_point LastLoud() const { return Clock::time_point(Clock::duration(m_lastLoud.load())); }
-    void Arm() { m_firstLoud = 0; m_armed = true; }
+    void Arm()
+    {
+        m_firstLoud = 0;
+        m_armed = true;
+    }
     // The first loud sample since Arm(); waits up to 5 s.
     std::optional<Clock::time_point> FirstLoud() const
     {
@@ -83,8 +87,8 @@ private:
                 if (std::abs(chunk[i]) <= g_loud)
                     continue;
                 // The sample was captured this long before the chunk came.
-                const auto before = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                    static_cast<double>(chunk.size() - i) / kClipSampleRate));
+                const auto before = std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<double>(static_cast<double>(chunk.size() - i) / kClipSampleRate));
                 const auto at = (arrived - before).time_since_epoch().count();
                 m_lastLoud = arrived.time_since_epoch().count();
                 if (m_armed.exchange(false))
@@ -154,23 +158,22 @@ int main(int argc, char* argv[])
         const std::optional<Clock::time_point> heard = watch.FirstLoud();
         if (!heard)
             return false;
-        into.push_back(static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(*heard - asked - leadIn).count()));
+        into.push_back(
+            static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(*heard - asked - leadIn).count()));
         return true;
     };
     const auto quietFor = [&](Clock::duration span) { return Clock::now() - watch.LastLoud() > span; };
     for (int run = 0; run < runs; ++run) {
         // Cold: the device closed after the last cue's linger.
-        if (!WaitFor([&] { return !player.HasDevice() && quietFor(std::chrono::milliseconds(300)); }) ||
-            !measure(cold))
+        if (!WaitFor([&] { return !player.HasDevice() && quietFor(std::chrono::milliseconds(300)); }) || !measure(cold))
             return 1;
         // Warm: the clip (1.03 s) has ended, the device still lingers.
         std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-        if (!WaitFor([&] { return quietFor(std::chrono::milliseconds(100)); }) || !player.HasDevice() ||
-            !measure(warm))
+        if (!WaitFor([&] { return quietFor(std::chrono::milliseconds(100)); }) || !player.HasDevice() || !measure(warm))
             return 1;
     }
     const auto us = [](const std::vector<long>& v, double share) { return Percentile(v, share); };
-    std::printf("cold p50_us %ld p95_us %ld warm p50_us %ld p95_us %ld\n", us(cold, 0.5), us(cold, 0.95),
-                us(warm, 0.5), us(warm, 0.95));
+    std::printf("cold p50_us %ld p95_us %ld warm p50_us %ld p95_us %ld\n", us(cold, 0.5), us(cold, 0.95), us(warm, 0.5),
+                us(warm, 0.95));
     return 0;
 }

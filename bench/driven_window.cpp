@@ -28,7 +28,8 @@ TermPaintWatcher::TermPaintWatcher(QLabel& firstTerm, QLabel& secondTerm)
 
 bool TermPaintWatcher::Shows(const Problem& problem) const
 {
-    return m_firstPainted == QString::number(problem.FirstTerm) && m_secondPainted == QString::number(problem.SecondTerm);
+    return m_firstPainted == QString::number(problem.FirstTerm) &&
+        m_secondPainted == QString::number(problem.SecondTerm);
 }
 
 bool TermPaintWatcher::eventFilter(QObject* watched, QEvent* event)

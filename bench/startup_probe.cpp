@@ -164,7 +164,7 @@ int main(int argc, char* argv[])
     const Target program{"ternavik", {argv[2]}, terms, [=](const QImage& image) {
                              const QPoint origin = terms.topLeft();
                              return HasPixel(image, firstTerm.translated(-origin), DesignColor::White) &&
-                                    HasPixel(image, secondTerm.translated(-origin), DesignColor::White);
+                                 HasPixel(image, secondTerm.translated(-origin), DesignColor::White);
                          }};
 
     const QSize bareSize(form.width(), TForm1::kWindowHeightSmallRange);

@@ -18,8 +18,8 @@ namespace {
 // a few corrupt header bytes could ask for gigabytes.
 std::optional<quint32> FactSamplesOfFittingChunks(QByteArrayView wav)
 {
-    constexpr qsizetype kRiffHeader = 12;  // "RIFF", size, "WAVE"
-    constexpr qsizetype kChunkHeader = 8;  // id, size
+    constexpr qsizetype kRiffHeader = 12; // "RIFF", size, "WAVE"
+    constexpr qsizetype kChunkHeader = 8; // id, size
     if (wav.size() < kRiffHeader)
         return {};
     quint32 factSamples = 0;
@@ -30,7 +30,7 @@ std::optional<quint32> FactSamplesOfFittingChunks(QByteArrayView wav)
             return {};
         if (wav.sliced(at, 4) == QByteArrayView("fact") && size >= 4)
             factSamples = qFromLittleEndian<quint32>(wav.data() + at + kChunkHeader);
-        at += kChunkHeader + static_cast<qsizetype>(size) + (size & 1);  // chunks are padded to even sizes
+        at += kChunkHeader + static_cast<qsizetype>(size) + (size & 1); // chunks are padded to even sizes
     }
     return factSamples;
 }
@@ -45,15 +45,15 @@ std::vector<std::int16_t> DecodeClip(QByteArrayView wav)
     SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &buffer, &length)
-        == nullptr)
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &buffer, &length) ==
+        nullptr)
         return {};
     // SDL decodes the last ADPCM block whole, padding and all, unless a hint
     // tells it otherwise; hints are global, so the cut is made here.
     const Uint64 frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
     if (*factSamples > 0)
         length = static_cast<Uint32>(std::min<Uint64>(length, *factSamples * frameBytes));
-    if (length == 0) {  // SDL gives no buffer then, and there is nothing to play
+    if (length == 0) { // SDL gives no buffer then, and there is nothing to play
         SDL_FreeWAV(buffer);
         return {};
     }
@@ -76,7 +76,7 @@ std::vector<std::int16_t> DecodeClip(QByteArrayView wav)
         converted = cvt.len_cvt;
     }
     std::vector<std::int16_t> samples(static_cast<std::size_t>(converted) / sizeof(std::int16_t));
-    if (!samples.empty())  // an empty vector may have no storage to copy to
+    if (!samples.empty()) // an empty vector may have no storage to copy to
         std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     return samples;
 }

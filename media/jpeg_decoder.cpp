@@ -56,8 +56,7 @@ bool Decompress(jpeg_decompress_struct& info, ErrorManager& errors, QByteArrayVi
     if (setjmp(errors.jump))
         return false;
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     // A few corrupt header bytes can claim gigabytes of picture; refuse it
     // before libjpeg or QImage reserve the room.
@@ -91,7 +90,7 @@ DecodedJpeg DecodeJpeg(QByteArrayView bytes)
 
     QImage image;
     const bool decoded = Decompress(info, errors, bytes, image);
-    jpeg_destroy_decompress(&info);  // safe also when creation failed
+    jpeg_destroy_decompress(&info); // safe also when creation failed
     if (!decoded)
         return {QImage(), QString::fromLocal8Bit(errors.message)};
     return {image.convertToFormat(QImage::Format_RGB32), QString()};

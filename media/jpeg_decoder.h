@@ -10,8 +10,8 @@
 
 // The outcome of decoding: either an image or libjpeg's reason for refusing.
 struct DecodedJpeg {
-    QImage Image;   // null when decoding failed
-    QString Error;  // empty when decoding succeeded
+    QImage Image;  // null when decoding failed
+    QString Error; // empty when decoding succeeded
 
     bool Ok() const { return Error.isEmpty(); }
 };

@@ -22,7 +22,7 @@ bool SdlSoundOutput::Open()
     wanted.freq = kClipSampleRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
-    wanted.samples = 512;  // about 23 ms: how quickly a new cue cuts in
+    wanted.samples = 512; // about 23 ms: how quickly a new cue cuts in
     wanted.callback = FillBuffer;
     wanted.userdata = &m_playback;
     m_playback = {};
@@ -84,5 +84,6 @@ void SdlSoundOutput::FillBuffer(void* userdata, std::uint8_t* stream, int length
             playback.Clip = nullptr;
     }
     // Signed 16-bit silence is all zero bytes.
-    std::memset(stream + copied * sizeof(std::int16_t), 0, static_cast<std::size_t>(length) - copied * sizeof(std::int16_t));
+    std::memset(stream + copied * sizeof(std::int16_t), 0,
+                static_cast<std::size_t>(length) - copied * sizeof(std::int16_t));
 }

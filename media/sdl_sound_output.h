@@ -41,8 +41,8 @@ private:
     // What the device callback reads; touched outside the callback only
     // under the device lock.
     struct Playback {
-        const std::vector<std::int16_t>* Clip = nullptr;  // null: silence
-        std::size_t Position = 0;                          // samples played
+        const std::vector<std::int16_t>* Clip = nullptr; // null: silence
+        std::size_t Position = 0;                        // samples played
         std::function<void()> Started;
     };
 

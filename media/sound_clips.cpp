@@ -35,6 +35,7 @@ QByteArray SoundClipBytes(std::string_view name)
                                            [name](std::string_view listed) { return EqualIgnoringCase(listed, name); });
     if (clip == kSoundClipNames.end())
         return {};
-    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip->data(), static_cast<qsizetype>(clip->size()))));
+    QFile file(
+        QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip->data(), static_cast<qsizetype>(clip->size()))));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

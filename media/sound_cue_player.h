@@ -49,7 +49,7 @@ constexpr std::string_view SoundCueClip(SoundCue cue)
 enum class CueStart {
     Pending, // waiting for a device
     Started, // its first samples went to the device
-    Never, // it will not be heard: no device, or a newer cue came first
+    Never,   // it will not be heard: no device, or a newer cue came first
 };
 
 // Plays the embedded speech clips. The window talks only to this interface,

@@ -12,8 +12,8 @@ namespace {
 
 SoundWorker::Clock::duration PlayingTime(std::size_t samples)
 {
-    return std::chrono::duration_cast<SoundWorker::Clock::duration>(std::chrono::duration<double>(
-        static_cast<double>(samples) / kClipSampleRate));
+    return std::chrono::duration_cast<SoundWorker::Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(samples) / kClipSampleRate));
 }
 
 } // namespace

@@ -125,7 +125,6 @@ TEST_P(GeneratorDistribution, subtractionPairsAreUniformAndNoTermIsZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, GeneratorDistribution,
-                         ::testing::Values(NumberRange::Ten, NumberRange::Twenty, NumberRange::Hundred),
-                         RangeName());
+                         ::testing::Values(NumberRange::Ten, NumberRange::Twenty, NumberRange::Hundred), RangeName());
 
 } // namespace

@@ -91,8 +91,7 @@ TEST_P(FullTitleCycle, returnsToTheStartAfterOneStepPerCharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, FullTitleCycle,
-                         ::testing::Values(NumberRange::Ten, NumberRange::Twenty, NumberRange::Hundred),
-                         RangeName());
+                         ::testing::Values(NumberRange::Ten, NumberRange::Twenty, NumberRange::Hundred), RangeName());
 
 struct BrokenCase {
     const char* name;

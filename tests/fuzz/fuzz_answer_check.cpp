@@ -22,8 +22,8 @@ void CheckConversion(const std::string& text)
         FuzzCheck(ConvertAnswer(std::to_string(*value)) == value, "a converted value reads back as itself");
 }
 
-void CheckJudgement(const DrillState& before, const DrillState& after, const JudgedAnswer& judged,
-                    std::int32_t value, NumberRange range)
+void CheckJudgement(const DrillState& before, const DrillState& after, const JudgedAnswer& judged, std::int32_t value,
+                    NumberRange range)
 {
     const bool right = value == before.Current.Answer;
     FuzzCheck(judged.Right == right, "right exactly when the value is the answer");
@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckJudgement(before, state, std::get<JudgedAnswer>(outcome), *value, range);
     } else {
         FuzzCheck(std::holds_alternative<ConversionError>(outcome), "no number is a conversion error");
-        FuzzCheck(std::get<ConversionError>(outcome).Message.starts_with("'" + text + "' "), "the message quotes the text");
+        FuzzCheck(std::get<ConversionError>(outcome).Message.starts_with("'" + text + "' "),
+                  "the message quotes the text");
         FuzzCheck(state == before, "a conversion error changes nothing");
     }
     return 0;

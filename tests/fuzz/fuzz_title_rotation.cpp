@@ -22,7 +22,7 @@ std::size_t FirstCharacterBytes(std::string_view text)
     std::mbstate_t state{};
     wchar_t character = 0;
     const std::size_t read = std::mbrtowc(&character, text.data(), text.size(), &state);
-    if (read > text.size())  // invalid and cut sequences read as huge counts
+    if (read > text.size()) // invalid and cut sequences read as huge counts
         return 0;
     const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
     return character > 0x10FFFF || surrogate ? 0 : read;

@@ -37,7 +37,7 @@ QByteArray WithFrameSize(QByteArray jpeg, quint16 width, quint16 height)
 {
     for (const JpegSegment& segment : JpegHeaderSegments(jpeg)) {
         if (segment.marker == 0xC0) {
-            char* payload = jpeg.data() + segment.offset + 4;  // precision, height, width
+            char* payload = jpeg.data() + segment.offset + 4; // precision, height, width
             qToBigEndian(height, payload + 1);
             qToBigEndian(width, payload + 3);
         }
@@ -106,15 +106,16 @@ void TestJpegDecoder::decodesToTheEncodedPixels()
     QCOMPARE(decoded.Image.size(), original.size());
     const int w = original.width();
     const int h = original.height();
-    for (const QPoint at : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
-                            QPoint(3 * w / 4, 3 * h / 4)}) {
+    for (const QPoint at :
+         {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4), QPoint(3 * w / 4, 3 * h / 4)}) {
         const QRgb want = original.pixel(at);
         const QRgb got = decoded.Image.pixel(at);
-        const int error = qMax(qAbs(qRed(got) - qRed(want)),
-                               qMax(qAbs(qGreen(got) - qGreen(want)), qAbs(qBlue(got) - qBlue(want))));
-        QVERIFY2(error <= 4, qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
-                                            .arg(at.x()).arg(at.y())
-                                            .arg(got, 8, 16).arg(want, 8, 16)));
+        const int error =
+            qMax(qAbs(qRed(got) - qRed(want)), qMax(qAbs(qGreen(got) - qGreen(want)), qAbs(qBlue(got) - qBlue(want))));
+        QVERIFY2(
+            error <= 4,
+            qPrintable(
+                QStringLiteral("at %1,%2: %3 instead of %4").arg(at.x()).arg(at.y()).arg(got, 8, 16).arg(want, 8, 16)));
     }
 }
 
@@ -126,9 +127,8 @@ void TestJpegDecoder::damagedDataGivesAnError_data()
     QTest::newRow("cut inside the header") << Damage([](QByteArray jpeg) { return jpeg.left(40); });
     QTest::newRow("cut inside the scan") << Damage([](QByteArray jpeg) { return jpeg.left(jpeg.size() / 2); });
     QTest::newRow("end marker missing") << Damage([](QByteArray jpeg) { return jpeg.chopped(2); });
-    QTest::newRow("zero width in the frame header") << Damage([](QByteArray jpeg) {
-        return WithFrameSize(jpeg, 0, 100);
-    });
+    QTest::newRow("zero width in the frame header")
+        << Damage([](QByteArray jpeg) { return WithFrameSize(jpeg, 0, 100); });
     QTest::newRow("end marker inside the scan") << Damage([](QByteArray jpeg) {
         const qsizetype at = ScanDataStart(jpeg) + 200;
         jpeg[at] = '\xFF';

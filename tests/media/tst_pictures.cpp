@@ -83,8 +83,8 @@ void TestPictures::faceSitsOnTheWindowColour()
             for (int dx = 0; dx < 6; ++dx) {
                 const QRgb got = image.pixel(corner + QPoint(dx, dy));
                 QVERIFY2(ChannelDistance(got, kWindow) <= 2,
-                         qPrintable(QStringLiteral("%1 at %2,%3").arg(got, 8, 16)
-                                        .arg(corner.x() + dx).arg(corner.y() + dy)));
+                         qPrintable(
+                             QStringLiteral("%1 at %2,%3").arg(got, 8, 16).arg(corner.x() + dx).arg(corner.y() + dy)));
             }
         }
     }
@@ -121,13 +121,13 @@ void TestPictures::carIsA16ColourIcon()
     const QByteArray ico = Resource(QStringLiteral(":/pictures/car.ico"));
     QVERIFY(ico.size() > 22 + 40);
     const auto byte = [&](int at) { return static_cast<uchar>(ico[at]); };
-    QCOMPARE(byte(2), 1);   // type: icon
-    QCOMPARE(byte(4), 1);   // one image
-    QCOMPARE(byte(6), 32);  // width
-    QCOMPARE(byte(7), 32);  // height
-    QCOMPARE(byte(8), 16);  // colours
+    QCOMPARE(byte(2), 1);  // type: icon
+    QCOMPARE(byte(4), 1);  // one image
+    QCOMPARE(byte(6), 32); // width
+    QCOMPARE(byte(7), 32); // height
+    QCOMPARE(byte(8), 16); // colours
     const int image = byte(18) | byte(19) << 8;
-    QCOMPARE(byte(image + 14), 4);  // bits per pixel in the bitmap header
+    QCOMPARE(byte(image + 14), 4); // bits per pixel in the bitmap header
 }
 
 void TestPictures::carHasATransparentBackground()

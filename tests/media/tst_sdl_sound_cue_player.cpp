@@ -136,9 +136,10 @@ private:
 void TestSdlSoundCuePlayer::init()
 {
     QVERIFY(m_dir.isValid());
-    m_output = m_dir.filePath(QStringLiteral("%1-%2.raw")
-                                  .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()))
-                                  .replace(' ', '_'));
+    m_output =
+        m_dir.filePath(QStringLiteral("%1-%2.raw")
+                           .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()))
+                           .replace(' ', '_'));
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", m_output.toLocal8Bit());
 }

@@ -25,7 +25,7 @@ private slots:
 void TestSoundClips::clipIsMonoImaAdpcmAt22050_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("samples");  // the length the clip should have
+    QTest::addColumn<int>("samples"); // the length the clip should have
     QTest::newRow("INDULOK") << "INDULOK" << 17908;
     QTest::newRow("NANE") << "NANE" << 22817;
     QTest::newRow("NEBOGDOSSMAR") << "NEBOGDOSSMAR" << 24056;
@@ -46,7 +46,7 @@ void TestSoundClips::clipIsMonoImaAdpcmAt22050()
 
     QCOMPARE(h.chunkOrder, (QList<QByteArray>{"fmt ", "fact", "data"}));
     QCOMPARE(h.fmtSize, 20u);
-    QCOMPARE(h.formatTag, 0x0011);  // IMA ADPCM
+    QCOMPARE(h.formatTag, 0x0011); // IMA ADPCM
     QCOMPARE(h.channels, 1);
     QCOMPARE(h.sampleRate, 22050u);
     QCOMPARE(h.bytesPerSecond, 11100u);
@@ -66,7 +66,7 @@ void TestSoundClips::clipIsMonoImaAdpcmAt22050()
 void TestSoundClips::farewellClipEndsWithinItsWait_data()
 {
     QTest::addColumn<SoundCue>("cue");
-    QTest::addColumn<int>("waitMs");  // how long the program waits after starting it
+    QTest::addColumn<int>("waitMs"); // how long the program waits after starting it
     QTest::newRow("VISZLAT") << SoundCue::Viszlat << 1300;
     QTest::newRow("ABULINAKVEGE") << SoundCue::ABulinakVege << 2500;
 }

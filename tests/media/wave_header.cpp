@@ -48,7 +48,7 @@ ParsedWave ParseWaveHeader(const QByteArray& wav)
         } else if (id == "data") {
             h.dataSize = size;
         }
-        at = body + size + (size & 1);  // chunks are padded to even sizes
+        at = body + size + (size & 1); // chunks are padded to even sizes
     }
     if (!h.chunkOrder.contains("fmt ") || !h.chunkOrder.contains("data"))
         return {h, QStringLiteral("no fmt or no data chunk")};

@@ -8,7 +8,7 @@
 
 // The header fields of a RIFF WAVE file, read independently of any player.
 struct WaveHeader {
-    QList<QByteArray> chunkOrder;  // chunk ids after "WAVE", in file order
+    QList<QByteArray> chunkOrder; // chunk ids after "WAVE", in file order
     quint32 fmtSize = 0;
     quint16 formatTag = 0;
     quint16 channels = 0;
@@ -17,7 +17,7 @@ struct WaveHeader {
     quint16 blockAlign = 0;
     quint16 bitsPerSample = 0;
     quint16 extraSize = 0;
-    quint16 samplesPerBlock = 0;  // the first extra field, when there is one
+    quint16 samplesPerBlock = 0; // the first extra field, when there is one
     quint32 factSamples = 0;
     quint32 dataSize = 0;
 };

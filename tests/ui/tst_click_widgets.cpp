@@ -39,7 +39,8 @@ struct MouseStep {
 void Send(QWidget& widget, const MouseStep& step)
 {
     const QPointF local = step.inside ? QPointF(5, 5) : QPointF(-20, -20);
-    const Qt::MouseButtons held = step.type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(step.button);
+    const Qt::MouseButtons held =
+        step.type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(step.button);
     QMouseEvent event(step.type, local, widget.mapToGlobal(local), step.button, held, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
 }

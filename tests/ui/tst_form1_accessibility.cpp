@@ -53,14 +53,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<Form1Fixture>();
-    }
-    void cleanup()
-    {
-        m_fixture.reset();
-    }
+    void init() { m_fixture = std::make_unique<Form1Fixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     // Each picture and caption a click acts on is a button named by its
     // caption or hint, described by its hint, and pressing it runs the click.

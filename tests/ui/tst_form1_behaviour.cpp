@@ -17,8 +17,8 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolTip>
 
 #ifdef Q_OS_WIN
@@ -119,8 +119,7 @@ void CloseFromOutside(QWidget& window)
     message.data.data32[1] = XCB_CURRENT_TIME;
     ClientMessageWatch watch;
     qApp->installNativeEventFilter(&watch);
-    xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
+    xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     // Qt hands the message on from the event loop after the watch has seen it.
     QTRY_VERIFY_WITH_TIMEOUT(watch.seen, 20000);
@@ -143,14 +142,8 @@ class TestForm1Behaviour : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<Form1Fixture>();
-    }
-    void cleanup()
-    {
-        m_fixture.reset();
-    }
+    void init() { m_fixture = std::make_unique<Form1Fixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void ticksBeforeTheFirstActivationChangeNothing()
     {
@@ -523,9 +516,9 @@ private slots:
         PaintRecorder unchanged;
         PaintRecorder title;
         const Form1Controls& ui = form.Ui();
-        for (QWidget* readout : std::initializer_list<QWidget*>{ui.Miota, ui.ElteltIdo, ui.JoSzoveg, ui.RosszSzoveg,
-                                                              ui.Osszszoveg, ui.IdotulSzoveg, ui.KivonSzoveg,
-                                                              ui.OsszeadSzoveg, ui.Kor})
+        for (QWidget* readout :
+             std::initializer_list<QWidget*>{ui.Miota, ui.ElteltIdo, ui.JoSzoveg, ui.RosszSzoveg, ui.Osszszoveg,
+                                             ui.IdotulSzoveg, ui.KivonSzoveg, ui.OsszeadSzoveg, ui.Kor})
             readout->installEventFilter(&unchanged);
         ui.Label2->installEventFilter(&title);
         form.SzovegMozogTimerTimer();
@@ -545,7 +538,8 @@ private slots:
         QVERIFY(ui.Image[0]->isVisible()); // 0 + 1
         const QRect hidden = ui.Image[0]->geometry();
         PaintRecorder unchanged;
-        for (const char* name : {"KilepKep", "OszzeadKep", "KivonKep", "Ujrakep", "Kor", "Memo", "Label1", "SzamkorBox"})
+        for (const char* name :
+             {"KilepKep", "OszzeadKep", "KivonKep", "Ujrakep", "Kor", "Memo", "Label1", "SzamkorBox"})
             form.findChild<QWidget*>(QLatin1String(name))->installEventFilter(&unchanged);
         PaintRecorder window;
         form.installEventFilter(&window);
@@ -770,7 +764,7 @@ private slots:
             CloseFromOutside(form);
             QTest::qWait(300);
             stillAsked = box.isVisible() && QApplication::activeModalWidget() == &box && form.isVisible() &&
-                         m_fixture->Sounds().Cues().empty();
+                m_fixture->Sounds().Cues().empty();
             ButtonCaptioned(box, answer)->click();
         });
         if (opener == QStringLiteral("exit picture"))
@@ -827,7 +821,8 @@ private slots:
             QAbstractButton* igen = ButtonCaptioned(box, QStringLiteral("&Igen"));
             QAbstractButton* nem = ButtonCaptioned(box, QStringLiteral("&Nem"));
             igenBeforeNem = igen && nem && igen->mapToGlobal(QPoint()).x() < nem->mapToGlobal(QPoint()).x();
-            focused = QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : QString();
+            focused =
+                QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : QString();
             defaultButton = box.defaultButton() ? box.defaultButton()->text() : QString();
             centre = box.frameGeometry().center();
             nem->click();

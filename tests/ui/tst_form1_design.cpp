@@ -99,10 +99,7 @@ private:
         return *widget;
     }
 
-    QImage Shot()
-    {
-        return m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Shot() { return m_form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 private slots:
     void initTestCase()
@@ -123,15 +120,16 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("shown");
 
-        const auto row = [](const char* name, const char* kind, QRect geometry, const QString& text,
-                            QRgb foreground, const char* hint, bool shown = true) {
+        const auto row = [](const char* name, const char* kind, QRect geometry, const QString& text, QRgb foreground,
+                            const char* hint, bool shown = true) {
             QTest::newRow(name) << QString::fromLatin1(kind) << geometry << text << foreground
                                 << QString::fromUtf8(hint) << shown;
         };
         const std::string_view title = TitleBaseText();
         row("KilepKep", "ClickLabel", {560, 136, 121, 49}, "", 0, "Kilépés");
         row("KilepSzoveg", "ClickLabel", {592, 152, 63, 20}, "Kilépés", kAqua, "Kilépés");
-        row("Label2", "ClickLabel", {16, 8, 657, 25}, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), kAqua,
+        row("Label2", "ClickLabel", {16, 8, 657, 25},
+            QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), kAqua,
             "Kattintásra megáll, duplára elindul");
         row("OszzeadKep", "ClickLabel", {560, 90, 121, 49}, "", 0, "Átváltás összeadásra");
         row("KivonKep", "ClickLabel", {560, 40, 121, 49}, "", 0, "Átváltás kivonásra");
@@ -469,9 +467,9 @@ private slots:
 
     void keyboardOrder()
     {
-        const QStringList expected = {"SzamkorBox", "Szamkor10", "Szamkor20", "Szamkor100", "Eredmeny",
-                                      "TimerTrack", "ProgressBar", "Generalas", "Ellenorzes",
-                                      "GeneralasKivon", "EllenorzesKivon", "Memo"};
+        const QStringList expected = {"SzamkorBox", "Szamkor10",      "Szamkor20",       "Szamkor100",
+                                      "Eredmeny",   "TimerTrack",     "ProgressBar",     "Generalas",
+                                      "Ellenorzes", "GeneralasKivon", "EllenorzesKivon", "Memo"};
         QStringList chain;
         for (QWidget* w = m_form->nextInFocusChain(); w != m_form.get(); w = w->nextInFocusChain())
             if (expected.contains(w->objectName()))

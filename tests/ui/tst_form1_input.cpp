@@ -67,10 +67,7 @@ private slots:
         m_fixture = std::make_unique<Form1Fixture>();
         QVERIFY(m_fixture->ShowActive());
     }
-    void cleanup()
-    {
-        m_fixture.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void shortcutsWinInEveryControl_data()
     {
@@ -342,8 +339,8 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("takesFocus");
-        for (const char* control : {"background", "Label2", "KilepKep", "KilepSzoveg", "ElsoTag", "Kor",
-                                    "Image1", "SzamkorBox", "Szamkor20", "ProgressBar"})
+        for (const char* control : {"background", "Label2", "KilepKep", "KilepSzoveg", "ElsoTag", "Kor", "Image1",
+                                    "SzamkorBox", "Szamkor20", "ProgressBar"})
             QTest::newRow(control) << QString::fromLatin1(control) << false;
         QTest::newRow("TimerTrack") << "TimerTrack" << false;
         QTest::newRow("Eredmeny") << "Eredmeny" << true;
@@ -371,15 +368,18 @@ private slots:
         QVERIFY2(atPointer(opened.left(), opened.right(), pointer.x(), screen.left(), screen.right()) &&
                      atPointer(opened.top(), opened.bottom(), pointer.y(), screen.top(), screen.bottom()),
                  qPrintable(QStringLiteral("menu at %1,%2, pointer at %3,%4")
-                                .arg(opened.x()).arg(opened.y()).arg(pointer.x()).arg(pointer.y())));
+                                .arg(opened.x())
+                                .arg(opened.y())
+                                .arg(pointer.x())
+                                .arg(pointer.y())));
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top != menu && qobject_cast<QMenu*>(top))
                 QVERIFY2(!top->isVisible(), "an editing menu opened");
         }
         // Elsewhere the focus stays in the answer field, where the next digit goes.
-        QWidget* expected = !takesFocus                     ? form.Ui().Eredmeny
-                            : control.startsWith(u"Memo") ? form.Ui().Memo
-                                                          : Control(form, control);
+        QWidget* expected = !takesFocus   ? form.Ui().Eredmeny
+            : control.startsWith(u"Memo") ? form.Ui().Memo
+                                          : Control(form, control);
         QCOMPARE(form.focusWidget(), expected);
         menu->hide();
         QTRY_COMPARE(QApplication::focusWidget(), expected);
@@ -394,8 +394,8 @@ private slots:
         QTest::newRow("background") << "background" << false << true;
         // The second click of a double click would cut the cue it started.
         QTest::newRow("background, double click") << "background" << true << true;
-        for (const char* control : {"ElsoTag", "Label3", "JoSzoveg", "Miota", "Image1", "Almas", "Kor",
-                                    "ProgressBar", "SzamkorBox", "MennyiIdoLbl"})
+        for (const char* control : {"ElsoTag", "Label3", "JoSzoveg", "Miota", "Image1", "Almas", "Kor", "ProgressBar",
+                                    "SzamkorBox", "MennyiIdoLbl"})
             QTest::newRow(control) << QString::fromLatin1(control) << false << false;
     }
     void onlyTheBareBackgroundAnswersAClick()
@@ -409,8 +409,8 @@ private slots:
             QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, control));
         else
             QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, PointIn(form, control));
-        const std::vector<SoundCue> expected = plays ? std::vector<SoundCue>{SoundCue::NeBogdossMar}
-                                                     : std::vector<SoundCue>{};
+        const std::vector<SoundCue> expected =
+            plays ? std::vector<SoundCue>{SoundCue::NeBogdossMar} : std::vector<SoundCue>{};
         QCOMPARE(m_fixture->Sounds().Cues(), expected);
     }
 

@@ -116,8 +116,7 @@ QString FillClipboard(int choice)
 bool RunsCheck(const Key& key)
 {
     const bool control = key.modifiers.testFlag(Qt::ControlModifier);
-    return ((key.key == Qt::Key_Return || key.key == Qt::Key_Enter) && !control) ||
-           (key.key == Qt::Key_M && control);
+    return ((key.key == Qt::Key_Return || key.key == Qt::Key_Enter) && !control) || (key.key == Qt::Key_M && control);
 }
 
 // Answers every message box as soon as its loop runs: the exit question

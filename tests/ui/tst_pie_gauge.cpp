@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "design_fonts.h"
-#include "pie_gauge.h"
 #include "paint_recorder.h"
+#include "pie_gauge.h"
 
 #include <QImage>
 #include <QPoint>
@@ -140,7 +140,8 @@ private slots:
         for (const auto& [point, color] : probes) {
             QVERIFY2(image.pixel(point) == color,
                      qPrintable(QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
-                                    .arg(point.x()).arg(point.y())
+                                    .arg(point.x())
+                                    .arg(point.y())
                                     .arg(image.pixel(point) & 0xFFFFFF, 6, 16, QChar('0'))
                                     .arg(color & 0xFFFFFF, 6, 16, QChar('0'))));
         }

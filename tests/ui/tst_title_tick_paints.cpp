@@ -28,10 +28,7 @@ private slots:
             widget->installEventFilter(&m_recorder);
         m_recorder.painted.clear();
     }
-    void cleanup()
-    {
-        m_fixture.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void titleTickPaintsOnlyTheTitle()
     {
@@ -55,8 +52,9 @@ private slots:
         QTRY_VERIFY(m_recorder.painted.contains(QStringLiteral("ProgressBar")));
         QCoreApplication::processEvents();
         m_recorder.painted.sort();
-        QCOMPARE(m_recorder.painted, (QStringList{QStringLiteral("ElteltIdo"), QStringLiteral("Label2"),
-                                                  QStringLiteral("Miota"), QStringLiteral("ProgressBar")}));
+        QCOMPARE(m_recorder.painted,
+                 (QStringList{QStringLiteral("ElteltIdo"), QStringLiteral("Label2"), QStringLiteral("Miota"),
+                              QStringLiteral("ProgressBar")}));
     }
 
 private:

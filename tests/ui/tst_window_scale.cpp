@@ -102,15 +102,9 @@ private slots:
         m_fixture->Random().Queue({4, 2});
         QVERIFY(m_fixture->ShowActive());
     }
-    void cleanupTestCase()
-    {
-        m_fixture.reset();
-    }
+    void cleanupTestCase() { m_fixture.reset(); }
 
-    void windowIsTwiceAsLarge()
-    {
-        QCOMPARE(m_double.size(), m_single.size() * 2);
-    }
+    void windowIsTwiceAsLarge() { QCOMPARE(m_double.size(), m_single.size() * 2); }
 
     // Every control's drawing lies where it lay, twice as far from the
     // corner and twice as large, so nothing moved, overlaps or is cut that
@@ -134,10 +128,16 @@ private slots:
         const QRect halved(doubled.topLeft() / 2, doubled.size() / 2);
         for (const int edge : {halved.left() - single.left(), halved.top() - single.top(),
                                halved.right() - single.right(), halved.bottom() - single.bottom()})
-            QVERIFY2(std::abs(edge) <= 3, qPrintable(QStringLiteral("scale 1 %1,%2 %3x%4, scale 2 halved %5,%6 %7x%8")
-                                                         .arg(single.x()).arg(single.y()).arg(single.width())
-                                                         .arg(single.height()).arg(halved.x()).arg(halved.y())
-                                                         .arg(halved.width()).arg(halved.height())));
+            QVERIFY2(std::abs(edge) <= 3,
+                     qPrintable(QStringLiteral("scale 1 %1,%2 %3x%4, scale 2 halved %5,%6 %7x%8")
+                                    .arg(single.x())
+                                    .arg(single.y())
+                                    .arg(single.width())
+                                    .arg(single.height())
+                                    .arg(halved.x())
+                                    .arg(halved.y())
+                                    .arg(halved.width())
+                                    .arg(halved.height())));
     }
 
     // The cars are pixel art: each pixel becomes a sharp 2x2 block.

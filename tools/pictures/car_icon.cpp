@@ -45,7 +45,8 @@ constexpr std::array<std::string_view, 19> kCar{{
 char PixelKey(int x, int y)
 {
     const int row = y - kTopRow;
-    return row >= 0 && row < static_cast<int>(kCar.size()) ? kCar[static_cast<size_t>(row)][static_cast<size_t>(x)] : '.';
+    return row >= 0 && row < static_cast<int>(kCar.size()) ? kCar[static_cast<size_t>(row)][static_cast<size_t>(x)]
+                                                           : '.';
 }
 
 struct PaletteEntry {
@@ -88,8 +89,8 @@ bool WriteCarIcon(const QString& path)
 {
     constexpr quint32 kHeaderBytes = 40;
     constexpr quint32 kPaletteBytes = 16 * 4;
-    constexpr quint32 kColourRowBytes = kSide / 2;   // 4 bits a pixel, already a multiple of 4
-    constexpr quint32 kMaskRowBytes = 4;             // 1 bit a pixel, padded to 4 bytes
+    constexpr quint32 kColourRowBytes = kSide / 2; // 4 bits a pixel, already a multiple of 4
+    constexpr quint32 kMaskRowBytes = 4;           // 1 bit a pixel, padded to 4 bytes
     constexpr quint32 kImageBytes = kHeaderBytes + kPaletteBytes + (kColourRowBytes + kMaskRowBytes) * kSide;
     constexpr quint32 kDirectoryBytes = 6 + 16;
 

@@ -51,8 +51,8 @@ void PaintGlossyOval(QPainter& painter, const QRectF& oval, const QColor& base)
     painter.drawEllipse(oval);
 
     // The sheen: a flatter oval in the upper half, white fading downwards.
-    const QRectF sheen(oval.left() + oval.width() * 0.12, oval.top() + oval.height() * 0.06,
-                       oval.width() * 0.76, oval.height() * 0.46);
+    const QRectF sheen(oval.left() + oval.width() * 0.12, oval.top() + oval.height() * 0.06, oval.width() * 0.76,
+                       oval.height() * 0.46);
     QLinearGradient light(sheen.topLeft(), sheen.bottomLeft());
     light.setColorAt(0.0, QColor(255, 255, 255, 200));
     light.setColorAt(1.0, QColor(255, 255, 255, 10));

@@ -23,8 +23,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create the folders under %s\n", argv[1]);
         return 1;
     }
-    const bool written = WriteFaces(media.filePath("pictures"))
-        && WriteCarIcon(media.filePath("pictures/car.ico"))
-        && WriteAppIcons(media.filePath("icons"));
+    const bool written = WriteFaces(media.filePath("pictures")) && WriteCarIcon(media.filePath("pictures/car.ico")) &&
+        WriteAppIcons(media.filePath("icons"));
     return written ? 0 : 1;
 }

@@ -218,8 +218,7 @@ ClickGroupBox* BuildRangeBox(QWidget& form, Form1Controls& controls)
     SetForegroundColor(*box, DesignColor::Purple);
     box->setCursor(Qt::PointingHandCursor);
 
-    const auto radio = [box](const char* name, const QRect& geometry, const char* caption,
-                             const char* hint) {
+    const auto radio = [box](const char* name, const QRect& geometry, const char* caption, const char* hint) {
         auto* button = new QRadioButton(QString::fromUtf8(caption), box);
         button->setObjectName(QString::fromUtf8(name));
         button->setGeometry(geometry);

@@ -67,11 +67,9 @@ void TForm1::ShowProblem(DrillMode mode, const Problem& problem, const QString& 
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     m_ui.ElsoTag->setText(QString::number(problem.FirstTerm));
     m_ui.MasodikTag->setText(QString::number(problem.SecondTerm));
-    SayProblem(QStringLiteral("%1 %2 %3 =")
-                   .arg(problem.FirstTerm)
-                   .arg(FromUtf8(OperatorSign(mode)))
-                   .arg(problem.SecondTerm),
-               lead);
+    SayProblem(
+        QStringLiteral("%1 %2 %3 =").arg(problem.FirstTerm).arg(FromUtf8(OperatorSign(mode))).arg(problem.SecondTerm),
+        lead);
     if (!smallRange)
         return;
     for (std::size_t i = 0; i < m_ui.Kep.size(); ++i) {
@@ -114,15 +112,13 @@ void TForm1::GeneralasClick()
 
 void TForm1::GeneralasKivonClick()
 {
-    ShowProblem(DrillMode::Subtraction,
-                GenerateProblem(m_state, *m_random, DrillMode::Subtraction, SelectedRange()));
+    ShowProblem(DrillMode::Subtraction, GenerateProblem(m_state, *m_random, DrillMode::Subtraction, SelectedRange()));
 }
 
 // Checks the answer of either mode: the engine reads the mode from the state.
 void TForm1::EllenorzesClick()
 {
-    const CheckOutcome outcome =
-        CheckAnswer(m_state, *m_random, SelectedRange(), m_ui.Eredmeny->text().toStdString());
+    const CheckOutcome outcome = CheckAnswer(m_state, *m_random, SelectedRange(), m_ui.Eredmeny->text().toStdString());
     if (const auto* error = std::get_if<ConversionError>(&outcome)) {
         ShowConversionError(*this, windowTitle(), FromUtf8(error->Message));
         return;

@@ -6,8 +6,8 @@
 
 #include "accessibility.h"
 #include "click_label.h"
-#include "widget_colors.h"
 #include "design_colors.h"
+#include "widget_colors.h"
 
 #include "timekeeping.h"
 #include "title_scroller.h"

@@ -69,8 +69,7 @@ OutlinePainter* OutlinePainterOf(const QWidget& widget)
 WindowShaping WindowShapingFor(const QString& platformName)
 {
     // "wayland", "wayland-egl" and the like.
-    return platformName.startsWith(QLatin1String("wayland")) ? WindowShaping::PaintedOutline
-                                                             : WindowShaping::Mask;
+    return platformName.startsWith(QLatin1String("wayland")) ? WindowShaping::PaintedOutline : WindowShaping::Mask;
 }
 
 void PrepareWindowShaping(QWidget& window, WindowShaping shaping)
