@@ -4,7 +4,7 @@
 
 #include "sound_cue_player.h"
 
-#include <QFile>
+#include <QResource>
 
 #include <algorithm>
 
@@ -35,7 +35,12 @@ QByteArray SoundClipBytes(std::string_view name)
                                            [name](std::string_view listed) { return EqualIgnoringCase(listed, name); });
     if (clip == kSoundClipNames.end())
         return {};
-    QFile file(
+    // Not through a QFile: the sound player's thread reads clips, and a
+    // QObject made on a thread Qt did not start makes Qt adopt that thread.
+    // On Windows Qt then watches for the adopted thread's end from a thread
+    // of its own, which tidies up just as the program exits, racing its
+    // teardown: the exit crashed (std::bad_alloc) or hung now and then.
+    const QResource resource(
         QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip->data(), static_cast<qsizetype>(clip->size()))));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
 }
