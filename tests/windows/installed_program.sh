@@ -25,7 +25,6 @@ export WINEPREFIX=$work/prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="ms
 # Nothing of the build may help the program find its DLLs.
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM SDL_AUDIODRIVER
 pids=()
-now_ms() { date +%s%3N; }
 fail() {
     echo "FAIL: $*" >&2
     for f in "$work"/*.log; do echo "--- $f:" >&2; tail -n 30 "$f" >&2; done
@@ -37,20 +36,12 @@ cleanup() {
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
-# Polls "$@" every 0.1 s until it succeeds or $1 seconds pass.
-within() {
-    local deadline=$(($(now_ms) + $1 * 1000))
-    shift
-    until "$@"; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/../e2e/lib/wait.sh"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 display_written() { [[ -s $work/display ]]; }
-within 30 display_written || fail "Xvfb did not start"
+wait_until 30 display_written || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$work/display")
 
 source "$(dirname "$0")/../e2e/private_pulseaudio.sh"
@@ -84,7 +75,7 @@ record() {
     recorder=$!
     pids+=("$recorder")
     recording() { [[ -n $(pactl list short source-outputs 2>/dev/null) ]]; }
-    within 10 recording || fail "parec did not start"
+    wait_until 10 recording || fail "parec did not start"
 }
 stop_recording() { kill "$recorder" 2>/dev/null || true; wait "$recorder" 2>/dev/null || true; }
 # Loud samples (speech peaks far above 1000 of 32767), and how far apart the
@@ -102,14 +93,14 @@ record start
 pid=$!
 pids+=("$pid")
 window() { wid=$(xdotool search --onlyvisible --classname ternavik.exe 2>/dev/null | head -n 1); [[ -n $wid ]]; }
-within 60 window || fail "no window appeared"
+wait_until 60 window || fail "no window appeared"
 echo "window shown"
 # Without a window manager Wine activates the window, and so starts the
 # drill and its start cue, once the X focus is put on it.
 xdotool windowfocus --sync "$wid"
 # The first sound of a fresh prefix is sometimes lost while Wine sets up
 # its audio devices; the player then tries again at the next cue.
-if within 20 heard start; then echo "start cue heard"; else echo "note: start cue not heard"; fi
+if wait_until 20 heard start; then echo "start cue heard"; else echo "note: start cue not heard"; fi
 stop_recording
 
 # The journal's line colours as on the screen: "green N red M" pixels.
@@ -125,12 +116,12 @@ for ((try = 1; ; ++try)); do
     record wrong
     xdotool type --delay 50 999
     xdotool key Return
-    if within 10 heard wrong; then break; fi
+    if wait_until 10 heard wrong; then break; fi
     stop_recording
     ((try < 6)) || fail "none of six wrong answers' cues reached the sink (loud samples: $(loud_samples wrong))"
 done
 stop_recording
-within 10 journal_has 2 || fail "no red line for the wrong answer: $(journal)"
+wait_until 10 journal_has 2 || fail "no red line for the wrong answer: $(journal)"
 echo "wrong answer heard (try $try) and journalled"
 
 # A right answer, found by trying: no interface of a screen reader reaches the
@@ -141,7 +132,7 @@ right=0
 for ((try = 0; try < 150; ++try)); do
     xdotool type --delay 30 $((try % 11))
     xdotool key Return
-    if within 2 journal_has 1; then right=1; break; fi
+    if wait_until 2 journal_has 1; then right=1; break; fi
 done
 ((right)) || fail "no right answer in 150 tries reached the journal"
 echo "a right answer journalled in green after $((try + 1)) tries"
@@ -150,25 +141,25 @@ echo "a right answer journalled in green after $((try + 1)) tries"
 question() { (($(xdotool search --onlyvisible --classname ternavik.exe 2>/dev/null | wc -l) > 1)); }
 no_question() { ! question; }
 xdotool key alt+F4
-within 20 question || fail "no exit question for Alt+F4"
+wait_until 20 question || fail "no exit question for Alt+F4"
 xdotool key Escape
-within 20 no_question || fail "the exit question stays after Esc"
+wait_until 20 no_question || fail "the exit question stays after Esc"
 kill -0 "$pid" 2>/dev/null || fail "the program ended though the exit was refused"
 echo "Alt+F4 asked the exit question"
 
 # --- Ctrl+F10, then Enter on the question: both farewell clips, then status 0.
 xdotool key ctrl+F10
-within 20 question || fail "no exit question"
+wait_until 20 question || fail "no exit question"
 record farewell
 start=$(now_ms)
 xdotool key Return
 # Its windows close after the farewell; Wine then takes a while more to
 # end the process, so the window's end is what is timed.
 no_window() { ! xdotool search --onlyvisible --classname ternavik.exe >/dev/null 2>&1; }
-within 20 no_window || fail "the window is still shown 20 s after the exit was confirmed"
+wait_until 20 no_window || fail "the window is still shown 20 s after the exit was confirmed"
 elapsed=$(($(now_ms) - start))
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-within 20 ended || fail "the process still runs 20 s after its window closed"
+wait_until 20 ended || fail "the process still runs 20 s after its window closed"
 status=0
 wait "$pid" || status=$?
 stop_recording
@@ -183,7 +174,7 @@ echo "window closed after $elapsed ms, status 0; farewell loud over $span ms"
 # itself and returns at once, so what it removes is waited for.
 wine "$unix_folder/uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller failed"
 gone() { [[ ! -e $unix_folder && ! -e $shortcut ]] && ! wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; }
-within 60 gone || fail "left behind: $(ls -A "$unix_folder" 2>&1; ls "$shortcut" 2>&1)"
+wait_until 60 gone || fail "left behind: $(ls -A "$unix_folder" 2>&1; ls "$shortcut" 2>&1)"
 echo "uninstalled: no folder, no Start-menu entry, no uninstall key"
 # The prefix takes 700 MB; the logs stay.
 wineserver -k
