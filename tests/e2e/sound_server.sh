@@ -102,22 +102,8 @@ EOF
     wait_until 30 default_sink || fail "PipeWire's PulseAudio server did not start with our sink"
 }
 
-# --- Sound at the sink, recorded from its monitor. Recording keeps the sink
-# awake, so it runs only while a cue is awaited.
-record() {
-    : >"$work/$1.raw"
-    parec -d "$sink.monitor" --format=s16le --rate=22050 --channels=1 --raw --latency-msec=50 \
-        >"$work/$1.raw" 2>>"$work/parec.log" &
-    recorder=$!
-    pids+=("$recorder")
-    # The recording is on once the server lists it.
-    recording() { [[ -n $(pactl list short source-outputs 2>/dev/null) ]]; }
-    wait_until 10 recording || fail "parec did not start"
-}
-stop_recording() { kill "$recorder" 2>/dev/null || true; wait "$recorder" 2>/dev/null || true; }
-# Loud samples in the recording $1 (speech peaks far above 1000 of 32767).
-loud_samples() { od -An -v -t d2 -w2 "$work/$1.raw" | awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }'; }
-heard() { (($(loud_samples "$1") > 2000)); }
+# --- Sound at the sink.
+source "$(dirname "$0")/lib/sink_recording.sh"
 expect_heard() {
     wait_until "$2" heard "$1" || fail "$3 (loud samples: $(loud_samples "$1"))"
     stop_recording

@@ -67,25 +67,13 @@ wine reg query "$uninstall_key" /reg:64 >"$work/key.log" 2>&1 || fail "no uninst
 grep -q 'DisplayName.*Ternavik' "$work/key.log" || fail "uninstall key without a name: $(cat "$work/key.log")"
 echo "installed in $folder"
 
-# --- Sound at the sink, recorded from its monitor while a cue is awaited.
-record() {
-    : >"$work/$1.raw"
-    parec -d "$sink.monitor" --format=s16le --rate=22050 --channels=1 --raw --latency-msec=50 \
-        >"$work/$1.raw" 2>>"$work/parec.log" &
-    recorder=$!
-    pids+=("$recorder")
-    recording() { [[ -n $(pactl list short source-outputs 2>/dev/null) ]]; }
-    wait_until 10 recording || fail "parec did not start"
-}
-stop_recording() { kill "$recorder" 2>/dev/null || true; wait "$recorder" 2>/dev/null || true; }
-# Loud samples (speech peaks far above 1000 of 32767), and how far apart the
-# first and the last are, in ms.
-loud_samples() { od -An -v -t d2 -w2 "$work/$1.raw" | awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }'; }
+# --- Sound at the sink, and how far apart its first and last loud samples
+# are, in ms.
+source "$(dirname "$0")/../e2e/lib/sink_recording.sh"
 loud_span_ms() {
     od -An -v -t d2 -w2 "$work/$1.raw" |
         awk '$1 > 1000 || $1 < -1000 { if (!first) first = NR; last = NR } END { print int((last - first) / 22.05) }'
 }
-heard() { (($(loud_samples "$1") > 2000)); }
 
 # --- The program, from its installed folder, with nothing else on the PATH.
 record start
