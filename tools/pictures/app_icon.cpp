@@ -3,10 +3,10 @@
 #include "app_icon.h"
 
 #include "glossy_oval.h"
+#include "icon_file.h"
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -77,13 +77,10 @@ QByteArray Png(int size)
 // Vista; the resource compiler embeds it in the executable.
 bool WriteWindowsIcon(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    IconFile file(path);
+    if (!file.IsOpen())
         return false;
-    }
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
+    QDataStream& out = file.Out();
     constexpr quint16 kCount = kWindowsSizes.size();
     out << quint16(0) << quint16(1) << kCount;
     std::array<QByteArray, kCount> images;
@@ -98,7 +95,7 @@ bool WriteWindowsIcon(const QString& path)
     }
     for (const QByteArray& image : images)
         out.writeRawData(image.constData(), static_cast<int>(image.size()));
-    return out.status() == QDataStream::Ok;
+    return file.Finish();
 }
 
 } // namespace

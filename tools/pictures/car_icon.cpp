@@ -2,8 +2,8 @@
 
 #include "car_icon.h"
 
-#include <QDataStream>
-#include <QFile>
+#include "icon_file.h"
+
 #include <QRgb>
 
 #include <array>
@@ -94,13 +94,10 @@ bool WriteCarIcon(const QString& path)
     constexpr quint32 kImageBytes = kHeaderBytes + kPaletteBytes + (kColourRowBytes + kMaskRowBytes) * kSide;
     constexpr quint32 kDirectoryBytes = 6 + 16;
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    IconFile file(path);
+    if (!file.IsOpen())
         return false;
-    }
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
+    QDataStream& out = file.Out();
 
     // clang-format off
     out << quint16(0) << quint16(1) << quint16(1);                            // icon directory, one image
@@ -128,9 +125,5 @@ bool WriteCarIcon(const QString& path)
         }
         out << quint8(row >> 24) << quint8(row >> 16) << quint8(row >> 8) << quint8(row);
     }
-    if (out.status() != QDataStream::Ok || !file.flush()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
-    return true;
+    return file.Finish();
 }
