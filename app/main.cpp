@@ -6,8 +6,15 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_WIN
+#include "running_mutex.h"
+#endif
+
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    HoldRunningMutex();
+#endif
     // Qt 6.4 joins the accessibility bus only if a screen reader was on when
     // the program started, and never looks again; always joining lets one
     // started later find the window.

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -300,6 +301,31 @@ private slots:
         QCOMPARE(label.autoFillBackground(), !transparent);
         if (!transparent)
             QCOMPARE(Hex(label.palette().color(label.backgroundRole()).rgb()), Hex(kWindow));
+    }
+
+    // A caption wider than its control is cut short on the screen, as
+    // "Újrakezdé" was in a serif stand-in face. The allowance is read at its
+    // widest, "120 mp".
+    void captionsFitTheirControls()
+    {
+        auto& track = static_cast<QSlider&>(Control("TimerTrack"));
+        const auto restore = qScopeGuard([&track, allowance = track.value()] { track.setValue(allowance); });
+        track.setValue(track.maximum());
+        const auto fits = [](const QWidget& control, const QString& text) {
+            return QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                .arg(control.objectName(), text)
+                .arg(control.sizeHint().width())
+                .arg(control.width())
+                .toUtf8();
+        };
+        for (const QLabel* label : m_form->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                QVERIFY2(label->sizeHint().width() <= label->width(), fits(*label, label->text()).constData());
+        }
+        for (const QAbstractButton* button : m_form->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && !button->text().isEmpty())
+                QVERIFY2(button->sizeHint().width() <= button->width(), fits(*button, button->text()).constData());
+        }
     }
 
     // An opaque caption hides the oval under it; a transparent one lets it show.
