@@ -11,7 +11,7 @@ deps:
 	@tools/install-deps $(DEPS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERNAVIK_WERROR=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
