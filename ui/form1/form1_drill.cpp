@@ -90,10 +90,25 @@ void TForm1::SayProblemAgain(const QString& lead)
     SayProblem(m_ui.Eredmeny->accessibleName(), lead);
 }
 
+namespace {
+
+int MitLeft(DrillMode mode)
+{
+    switch (mode) {
+    case DrillMode::Addition:
+        return kMitLeftAddition;
+    case DrillMode::Subtraction:
+        return kMitLeftSubtraction;
+    }
+    return kMitLeftAddition;
+}
+
+} // namespace
+
 void TForm1::ShowOperator(DrillMode mode)
 {
     m_ui.Mit->setText(FromUtf8(OperatorSign(mode)));
-    m_ui.Mit->move(mode == DrillMode::Addition ? kMitLeftAddition : kMitLeftSubtraction, m_ui.Mit->y());
+    m_ui.Mit->move(MitLeft(mode), m_ui.Mit->y());
 }
 
 void TForm1::WriteCounters()
