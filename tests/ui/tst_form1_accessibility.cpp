@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessible_click_label.h"
-#include "click_label.h"
+#include "accessibility/accessible_click_label.h"
 #include "form1_fixture.h"
-#include "pie_gauge.h"
 #include "title_scroller.h"
+#include "widgets/click_label.h"
+#include "widgets/pie_gauge.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

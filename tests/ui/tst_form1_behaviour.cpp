@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "click_label.h"
+#include "form1/journal.h"
 #include "form1_fixture.h"
-#include "journal.h"
 #include "paint_recorder.h"
-#include "pie_gauge.h"
+#include "widgets/click_label.h"
+#include "widgets/pie_gauge.h"
 
 #include "title_scroller.h"
 

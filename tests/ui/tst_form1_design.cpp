@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "click_label.h"
-#include "form1.h"
+#include "form1/form1.h"
 #include "pictures.h"
 #include "recording_sound_cue_player.h"
 #include "title_scroller.h"
+#include "widgets/click_label.h"
+#include "widgets/pie_gauge.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -475,6 +476,17 @@ private slots:
             if (expected.contains(w->objectName()))
                 chain << w->objectName();
         QCOMPARE(chain, expected);
+    }
+
+    // The window gives the pie gauge its colours: a lime slice on its grey.
+    void pieGaugeColours()
+    {
+        auto& gauge = static_cast<PieGauge&>(Control("Kor"));
+        gauge.setValue(50);
+        const QImage shot = gauge.grab().toImage();
+        gauge.setValue(0);
+        QCOMPARE(Hex(shot.pixel(75, 12)), Hex(kLime));
+        QCOMPARE(Hex(shot.pixel(25, 12)), Hex(kWindow));
     }
 
     void answerField()

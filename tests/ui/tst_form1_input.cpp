@@ -2,9 +2,9 @@
 
 // Keys, pastes, clicks and focus as a user produces them. Runs on the
 // offscreen platform and again on X11, whose key bindings differ.
-#include "click_group_box.h"
-#include "click_label.h"
 #include "form1_fixture.h"
+#include "widgets/click_group_box.h"
+#include "widgets/click_label.h"
 
 #include "title_scroller.h"
 

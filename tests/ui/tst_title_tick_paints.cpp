@@ -2,9 +2,9 @@
 
 // The title line moves ten times a second over the edges of the time bar and
 // the allowance track; a tick that changes nothing else must paint nothing else.
-#include "click_label.h"
 #include "form1_fixture.h"
 #include "paint_recorder.h"
+#include "widgets/click_label.h"
 
 class TestTitleTickPaints : public QObject {
     Q_OBJECT

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1_design.h"
+#include "form1/form1_design.h"
 
-#include "accessibility.h"
-#include "click_group_box.h"
-#include "click_label.h"
-#include "design_colors.h"
-#include "design_fonts.h"
-#include "form1_accessible_names.h"
-#include "journal_edit.h"
-#include "pie_gauge.h"
-#include "pixel_art.h"
-#include "utf8_text.h"
-#include "widget_colors.h"
+#include "accessibility/accessibility.h"
+#include "form1/design_colors.h"
+#include "form1/design_fonts.h"
+#include "form1/form1_accessible_names.h"
+#include "form1/pixel_art.h"
+#include "form1/utf8_text.h"
+#include "form1/widget_colors.h"
+#include "widgets/click_group_box.h"
+#include "widgets/click_label.h"
+#include "widgets/journal_edit.h"
+#include "widgets/pie_gauge.h"
 
 #include "pictures.h"
 #include "title_scroller.h"
@@ -374,7 +374,7 @@ Form1Controls BuildForm1Design(QWidget& form)
     BuildLabels(form, controls, kLabelsBeforeGauge);
     controls.Label2->setText(FromUtf8(TitleBaseText()));
 
-    controls.Kor = new PieGauge(&form);
+    controls.Kor = new PieGauge({.Ground = DesignColor::Window, .Slice = DesignColor::Lime}, &form);
     controls.Kor->setObjectName(QStringLiteral("Kor"));
     controls.Kor->setGeometry(QRect(QPoint(330, 96), kPieDesignSize));
     controls.Kor->setFont(FontOf(kArialRead));

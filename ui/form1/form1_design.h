@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "form1_controls.h"
+#include "form1/form1_controls.h"
 
 class QWidget;
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The two timers, the title line and the allowance.
-#include "form1.h"
-#include "utf8_text.h"
+#include "form1/form1.h"
+#include "form1/utf8_text.h"
 
-#include "accessibility.h"
-#include "click_label.h"
-#include "design_colors.h"
-#include "widget_colors.h"
+#include "accessibility/accessibility.h"
+#include "form1/design_colors.h"
+#include "form1/widget_colors.h"
+#include "widgets/click_label.h"
 
 #include "timekeeping.h"
 #include "title_scroller.h"
