@@ -42,12 +42,15 @@ void ShowMode(QWidget& window, QWidget& practised, QWidget& other, const QString
 {
     SetForegroundColor(practised, DesignColor::White);
     SetForegroundColor(other, DesignColor::Yellow);
-    window.setToolTip(toolTip);
+    // Unlike a label's text, a tooltip set to the same text still sends its
+    // change event.
+    if (window.toolTip() != toolTip)
+        window.setToolTip(toolTip);
 }
 
 } // namespace
 
-// Every write below costs nothing when the value has not changed.
+// Every write below is skipped, here or by Qt, when the value has not changed.
 void TForm1::SzovegMozogTimerTimer()
 {
     if (!m_drillStarted)
