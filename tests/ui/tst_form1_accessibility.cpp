@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "accessibility/accessible_click_label.h"
+#include "form1/form1_design.h"
 #include "form1_fixture.h"
 #include "title_scroller.h"
 #include "widgets/click_label.h"
@@ -239,7 +240,7 @@ private slots:
         QTest::addColumn<int>("value");
         // clang-format off
         QTest::newRow("ProgressBar") << "Eltelt idő" << "" << 2;
-        QTest::newRow("TimerTrack") << "Válaszidő" << "Mennyi időn belül kell válaszolni" << 30;
+        QTest::newRow("TimerTrack") << "Válaszidő" << "Mennyi időn belül kell válaszolni" << kAllowanceDefaultSeconds;
         // clang-format on
     }
     void timeControlsCarryNameAndValue()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form1/form1.h"
+#include "form1/form1_design.h"
 #include "pictures.h"
 #include "recording_sound_cue_player.h"
 #include "title_scroller.h"
@@ -520,6 +521,8 @@ private slots:
         QVERIFY(!bar.isTextVisible());
     }
 
+    // The design's allowance, pinned here only: 1 to 120 s, 30 at start
+    // (the read-out's "30 mp" is pinned with the labels above).
     void timeTrack()
     {
         auto& track = static_cast<QSlider&>(Control("TimerTrack"));
@@ -536,13 +539,13 @@ private slots:
     {
         auto& track = static_cast<QSlider&>(Control("TimerTrack"));
         QTest::mouseClick(&track, Qt::LeftButton, Qt::NoModifier, QPoint(track.width() / 2, 3));
-        QVERIFY2(track.value() < 30, qPrintable(QString::number(track.value())));
-        track.setValue(30);
+        QVERIFY2(track.value() < kAllowanceDefaultSeconds, qPrintable(QString::number(track.value())));
+        track.setValue(kAllowanceDefaultSeconds);
         QTest::keyClick(&track, Qt::Key_Up);
-        QCOMPARE(track.value(), 29);
+        QCOMPARE(track.value(), kAllowanceDefaultSeconds - 1);
         QTest::keyClick(&track, Qt::Key_PageDown);
-        QCOMPARE(track.value(), 31);
-        track.setValue(30);
+        QCOMPARE(track.value(), kAllowanceDefaultSeconds + 1);
+        track.setValue(kAllowanceDefaultSeconds);
     }
 
 private:
