@@ -28,11 +28,6 @@ start_program
 # Window ids in decimal, as xdotool gives them.
 id_of() { printf '%d' "$1"; }
 
-wid=""
-window_mapped() {
-    alive || fail "exited before mapping a window"
-    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [[ -n $wid ]]
-}
 wait_until 30 window_mapped || fail "no window mapped"
 geometry() { xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
 # The drill starts on activation and gives the window the 10-range's height.
@@ -69,7 +64,6 @@ wait_until 30 focus_back || fail "the focus did not come back after Nem"
 alive || fail "Nem ended the program"
 ink=$(answer_ink "$x" "$y")
 xdotool key 4 2
-digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
 wait_until 30 digits_shown || fail "digits typed after Nem did not reach the answer field"
 
 xdotool key ctrl+F10
