@@ -16,6 +16,7 @@ slow=$(( ${#wrapper[@]} > 0 ? 4 : 1 ))
 patience=$((30 * slow))
 log=$(mktemp)
 source "$(dirname "$0")/lib/wait.sh"
+source "$(dirname "$0")/lib/farewell.sh"
 fail() { echo "FAIL: $*" >&2; echo "--- program output:" >&2; cat "$log" >&2; exit 1; }
 window_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 alive() { kill -0 "$pid" 2>/dev/null; }
@@ -98,16 +99,10 @@ sleep 0.5
 alive || fail "Esc at the exit question ended the program"
 
 # Exit question answered with Enter: farewell clips, then a clean exit no
-# sooner than the two waits allow.
+# sooner than the two waits allow and not much later.
 xdotool key ctrl+F10
 wait_until $patience box_focused "Megerősítés" || fail "no exit question the second time"
-start=$(date +%s%N)
-xdotool key Return
-status=0
-wait "$pid" || status=$?
+leave_and_measure "$pid" "$wid" $patience || fail "window still shown $patience s after Igen"
 trap - EXIT
-elapsed_ms=$((($(date +%s%N) - start) / 1000000))
-((status == 0)) || fail "exit status $status"
-((elapsed_ms >= 3800)) || fail "ended after $elapsed_ms ms, want at least 3800"
-((elapsed_ms < 1000 * patience)) || fail "took $elapsed_ms ms to end"
-echo "ok: ${w}px wide at x=$x, title '$second', ended in ${elapsed_ms} ms"
+check_exit_times $((1000 * slow)) $((slow > 1 ? 1000 * patience : 3000))
+echo "ok: ${w}px wide at x=$x, title '$second', farewell $farewell_ms ms, then ended in $teardown_ms ms"
