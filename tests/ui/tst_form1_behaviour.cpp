@@ -803,7 +803,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 20000);
         QVERIFY(form.isVisible());
 #else
-        QSKIP("Alt+F4 is the window manager's own elsewhere; its close request is tested above");
+        QSKIP("Alt+F4 is the window manager's own elsewhere: e2e_openbox presses it under one");
 #endif
     }
 
