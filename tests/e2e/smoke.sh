@@ -17,6 +17,7 @@ patience=$((30 * slow))
 here=$(dirname "$0")
 source "$here/own_servers.sh"
 source "$here/program.sh"
+source "$here/lib/farewell.sh"
 
 # Whether a box of the program (titled $1 when given) is shown and has the
 # keyboard focus, so that keys reach it.
@@ -99,15 +100,9 @@ wait_until $patience box_closed || fail "exit question still open after Esc"
 alive || fail "Esc at the exit question ended the program"
 
 # Exit question answered with Enter: farewell clips, then a clean exit no
-# sooner than the two waits allow.
+# sooner than the two waits allow and not much later.
 xdotool key ctrl+F10
 wait_until $patience box_focused "Megerősítés" || fail "no exit question the second time"
-start=$(date +%s%N)
-xdotool key Return
-status=0
-wait "$pid" || status=$?
-elapsed_ms=$((($(date +%s%N) - start) / 1000000))
-((status == 0)) || fail "exit status $status"
-((elapsed_ms >= 3800)) || fail "ended after $elapsed_ms ms, want at least 3800"
-((elapsed_ms < 1000 * patience)) || fail "took $elapsed_ms ms to end"
-echo "ok: ${w}px wide at x=$x, title '$second', ended in ${elapsed_ms} ms"
+leave_and_measure "$pid" "$wid" $patience || fail "window still shown $patience s after Igen"
+check_exit_times $((1000 * slow)) $((slow > 1 ? 1000 * patience : 3000))
+echo "ok: ${w}px wide at x=$x, title '$second', farewell $farewell_ms ms, then ended in $teardown_ms ms"

@@ -38,6 +38,7 @@ bool TForm1::FormCloseQuery()
 {
     if (!ConfirmExit(*this))
         return false;
-    SayFarewell(m_sounds, *this);
+    EventLoopClock clock;
+    SayFarewell(m_sounds, *this, clock);
     return true;
 }
