@@ -5,21 +5,26 @@ JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build run test bench screenshot package format format-check windows-build test-windows windows clean
 
+# What building and running need; the tests and benchmarks add their servers
+# and tools (DEPS is set for them below, and reaches this through configure).
 deps:
-	@tools/install-deps
+	@tools/install-deps $(DEPS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERNAVIK_WERROR=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target ternavik
 	$(BUILD)/app/ternavik
 
+test: DEPS = --test
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+bench: DEPS = --test
 bench: build
 	cmake --build $(BUILD) --target bench
 

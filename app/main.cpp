@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "form1/form1.h"
 
 #include "sdl_sound_cue_player.h"
 

@@ -2,7 +2,7 @@
 
 // Renders the main window, as it stands when first shown, to a PNG file.
 // Run it with QT_QPA_PLATFORM=offscreen to need no display.
-#include "form1.h"
+#include "form1/form1.h"
 
 #include "sdl_sound_cue_player.h"
 

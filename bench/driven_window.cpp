@@ -2,7 +2,7 @@
 
 #include "driven_window.h"
 
-#include "click_label.h"
+#include "widgets/click_label.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

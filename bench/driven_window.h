@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "form1.h"
+#include "form1/form1.h"
 #include "sdl_sound_cue_player.h"
 
 #include <QObject>

@@ -10,10 +10,10 @@
 #include "bare_window_color.h"
 #include "proc_status.h"
 
-#include "click_label.h"
-#include "design_colors.h"
-#include "form1.h"
+#include "form1/design_colors.h"
+#include "form1/form1.h"
 #include "sound_cue_player.h"
+#include "widgets/click_label.h"
 
 #include <QApplication>
 #include <QImage>

@@ -7,7 +7,13 @@
 
 std::string_view OperatorSign(DrillMode mode)
 {
-    return mode == DrillMode::Addition ? "+" : "-";
+    switch (mode) {
+    case DrillMode::Addition:
+        return "+";
+    case DrillMode::Subtraction:
+        return "-";
+    }
+    return {};
 }
 
 Problem StartDrill(DrillState& state, RandomSource& random, std::uint32_t clockSeed)

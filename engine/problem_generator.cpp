@@ -36,7 +36,13 @@ Problem GenerateSubtractionProblem(RandomSource& random, NumberRange range)
 Problem GenerateProblem(DrillState& state, RandomSource& random, DrillMode mode, NumberRange range)
 {
     ++state.QuestionCount;
-    state.Current = mode == DrillMode::Addition ? GenerateAdditionProblem(random, range)
-                                                : GenerateSubtractionProblem(random, range);
+    switch (mode) {
+    case DrillMode::Addition:
+        state.Current = GenerateAdditionProblem(random, range);
+        break;
+    case DrillMode::Subtraction:
+        state.Current = GenerateSubtractionProblem(random, range);
+        break;
+    }
     return state.Current;
 }

@@ -3,13 +3,15 @@
 #include "sdl_sound_cue_player.h"
 
 #include "cue_mailbox.h"
+#include "sdl_sound_output.h"
 #include "sound_worker.h"
 
 #include <SDL.h>
 
 struct SdlSoundCuePlayer::Shared {
     CueMailbox mailbox;
-    SoundWorker worker;
+    SdlSoundOutput output;
+    SoundWorker worker{output};
 };
 
 SdlSoundCuePlayer::SdlSoundCuePlayer(std::chrono::milliseconds leaveLimit)

@@ -2,40 +2,27 @@
 
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <vector>
+#include "sound_output.h"
 
 // The default SDL2 sound device (no SDL video) and the clip it plays. SDL's
 // audio is started only for as long as the device is open, so while nothing
 // is open SDL watches no devices and holds no connection to a sound server.
-// Used from one thread only.
-class SdlSoundOutput {
+class SdlSoundOutput final : public SoundOutput {
 public:
     SdlSoundOutput() = default;
-    ~SdlSoundOutput() { Close(); }
+    ~SdlSoundOutput() override { Close(); }
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
 
-    // Starts SDL's audio and opens the current default device, playing
-    // silence. False, with SDL's audio shut down again, when either fails.
-    // May block as long as a sound server takes to answer or time out.
-    bool Open();
-    void Close();
-    bool IsOpen() const { return m_device != 0; }
-    // True when the open device has gone away (its sound server stopped);
-    // it stays silent until closed.
-    bool IsLost() const;
-
-    // Plays `clip` from its start, cutting short what plays; `clip` must
-    // stay alive and unchanged while the device is open. `started` is
-    // called on SDL's audio thread as the clip's first samples go to the
-    // device.
-    void Play(const std::vector<std::int16_t>& clip, std::function<void()> started);
-    // Samples of the playing clip not yet handed to the device; 0 when
-    // silent.
-    std::size_t SamplesLeft() const;
+    // Starts SDL's audio too; a failure shuts it down again.
+    bool Open() override;
+    void Close() override;
+    bool IsOpen() const override { return m_device != 0; }
+    // The device is lost when its sound server stopped.
+    bool IsLost() const override;
+    // `started` is called on SDL's audio thread.
+    void Play(const std::vector<std::int16_t>& clip, std::function<void()> started) override;
+    std::size_t SamplesLeft() const override;
 
 private:
     // What the device callback reads; touched outside the callback only

@@ -18,6 +18,12 @@ SoundWorker::Clock::duration PlayingTime(std::size_t samples)
 
 } // namespace
 
+SoundWorker::SoundWorker(SoundOutput& output, std::function<Clock::time_point()> now)
+    : m_output(output)
+    , m_now(std::move(now))
+{
+}
+
 void SoundWorker::Run(CueMailbox& mailbox)
 {
     for (;;) {
@@ -26,7 +32,7 @@ void SoundWorker::Run(CueMailbox& mailbox)
             break;
         if (const std::optional<CueMailbox::PostedCue> posted = mailbox.TakeCue()) {
             Play(*posted, mailbox);
-        } else if (m_closeAt && Clock::now() >= *m_closeAt) {
+        } else if (m_closeAt && m_now() >= *m_closeAt) {
             // A device that started late may still be playing; one that took
             // nothing since the last look (its server hangs) never will.
             const std::size_t left = m_output.SamplesLeft();
@@ -34,7 +40,7 @@ void SoundWorker::Run(CueMailbox& mailbox)
                 CloseDevice();
             } else {
                 m_leftAtLastLook = left;
-                m_closeAt = Clock::now() + PlayingTime(left) + kLinger;
+                m_closeAt = m_now() + PlayingTime(left) + kLinger;
             }
         }
     }
@@ -60,7 +66,7 @@ void SoundWorker::Play(CueMailbox::PostedCue posted, CueMailbox& mailbox)
         }
     }
     m_output.Play(*clip, [&mailbox, number = posted.Number] { mailbox.ReportStart(number, CueStart::Started); });
-    m_closeAt = Clock::now() + PlayingTime(clip->size()) + kLinger;
+    m_closeAt = m_now() + PlayingTime(clip->size()) + kLinger;
     m_leftAtLastLook.reset();
 }
 
@@ -68,11 +74,11 @@ bool SoundWorker::OpenDevice()
 {
     if (m_output.IsOpen())
         return true;
-    if (Clock::now() < m_retryAt)
+    if (m_now() < m_retryAt)
         return false;
     if (!m_output.Open()) {
         ++m_failedOpens;
-        m_retryAt = Clock::now() + m_retryWait;
+        m_retryAt = m_now() + m_retryWait;
         m_retryWait = std::min(m_retryWait * 2, kLongestRetryWait);
         return false;
     }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "cue_mailbox.h"
-#include "sdl_sound_output.h"
+#include "sound_output.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     static constexpr Clock::duration kFirstRetryWait = std::chrono::milliseconds(500);
     static constexpr Clock::duration kLongestRetryWait = std::chrono::seconds(8);
 
+    // Plays through `output`, which must outlive it; tells the time by `now`.
+    explicit SoundWorker(SoundOutput& output, std::function<Clock::time_point()> now = &Clock::now);
+
     // Returns when the mailbox asks it to stop, with the device closed.
     void Run(CueMailbox& mailbox);
 
@@ -45,10 +49,11 @@ private:
     const std::vector<std::int16_t>* DecodedClip(SoundCue cue);
 
     // Decoded on first use, so clips never played are never decoded. A map,
-    // since the device reads a clip by its address. Declared before the
-    // output, so they outlive the device that reads them.
+    // since the device reads a clip by its address; Run closes the device
+    // before it returns, so they outlive its reading.
     std::map<SoundCue, std::vector<std::int16_t>> m_clips;
-    SdlSoundOutput m_output;
+    SoundOutput& m_output;
+    std::function<Clock::time_point()> m_now;
     // When the device closes unless another cue comes; empty while closed.
     std::optional<Clock::time_point> m_closeAt;
     // Samples of the clip still to play when the close was last put off.

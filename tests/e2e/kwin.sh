@@ -203,7 +203,6 @@ wait_until 10 window_is main "shown active" || fail "the window is not active af
 alive || fail "Nem ended the program"
 ink=$(answer_ink "$x" "$y")
 xdotool key 4 2
-digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
 wait_until 30 digits_shown || fail "digits typed after Nem did not reach the answer field"
 
 # Farewells: confirmed with Enter, each with the window answering KWin.

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The end-to-end smoke run again under a real X11 window manager (openbox),
 # then a run for what a window manager can get wrong: the frame, the place,
-# the shape, the exit question's stacking and the focus after it.
+# the shape, the exit question's stacking and the focus after it, and
+# Alt+F4, which it turns into a close.
 # Usage: openbox.sh PATH_TO_TERNAVIK PATH_TO_SCREEN_PROBE
 set -euo pipefail
 
@@ -28,11 +29,6 @@ start_program
 # Window ids in decimal, as xdotool gives them.
 id_of() { printf '%d' "$1"; }
 
-wid=""
-window_mapped() {
-    alive || fail "exited before mapping a window"
-    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [[ -n $wid ]]
-}
 wait_until 30 window_mapped || fail "no window mapped"
 geometry() { xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
 # The drill starts on activation and gives the window the 10-range's height.
@@ -69,11 +65,18 @@ wait_until 30 focus_back || fail "the focus did not come back after Nem"
 alive || fail "Nem ended the program"
 ink=$(answer_ink "$x" "$y")
 xdotool key 4 2
-digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
 wait_until 30 digits_shown || fail "digits typed after Nem did not reach the answer field"
+
+# Alt+F4 belongs to the window manager, which turns it into a close: the
+# question comes, and Nem keeps the program.
+xdotool key alt+F4
+wait_until 30 question_focused || fail "no exit question after Alt+F4"
+xdotool key alt+n
+wait_until 30 focus_back || fail "the focus did not come back after Nem to Alt+F4"
+alive || fail "Nem to Alt+F4 ended the program"
 
 xdotool key ctrl+F10
 wait_until 30 question_focused || fail "no exit question the second time"
 xdotool key Return
 check_clean_exit
-echo "ok: under openbox, frameless at $x,$y, rounded, exit question on top, typing after Nem"
+echo "ok: under openbox, frameless at $x,$y, rounded, exit question on top, typing after Nem, Alt+F4 asks"

@@ -14,11 +14,10 @@ slow=$(( ${#wrapper[@]} > 0 ? 4 : 1 ))
 # Deadlines only cut a hung run short; a busy machine under memcheck needs
 # far more than a quiet one, so they are generous.
 patience=$((30 * slow))
-log=$(mktemp)
-source "$(dirname "$0")/lib/wait.sh"
-fail() { echo "FAIL: $*" >&2; echo "--- program output:" >&2; cat "$log" >&2; exit 1; }
-window_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
-alive() { kill -0 "$pid" 2>/dev/null; }
+here=$(dirname "$0")
+source "$here/own_servers.sh"
+source "$here/program.sh"
+source "$here/lib/farewell.sh"
 
 # Whether a box of the program (titled $1 when given) is shown and has the
 # keyboard focus, so that keys reach it.
@@ -32,9 +31,7 @@ box_focused() {
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 
-"${wrapper[@]}" "$bin" >"$log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+start_program "${wrapper[@]}"
 
 # Whether the box is gone and the window has the focus back.
 box_closed() {
@@ -42,12 +39,6 @@ box_closed() {
         [[ $(xdotool getwindowfocus 2>/dev/null || true) == "$wid" ]]
 }
 
-wid=""
-window_mapped() {
-    alive || fail "exited before mapping a window"
-    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-    [[ -n $wid ]]
-}
 wait_until $patience window_mapped || fail "no window mapped within $patience s"
 
 # Frameless, 788 wide, centred horizontally on the screen.
@@ -76,10 +67,20 @@ wait_until $patience scrolled || true
 [[ "$second$second" == *"$first"* ]] || fail "'$first' is not a rotation of '$second'"
 [[ "$second$second" == *"10-es számkör"* ]] || fail "title does not name the range: '$second'"
 
-# Answers of every kind, letters included, do not bring it down.
+# Answers of every kind: three are judged and journalled as typed, one line
+# each; letters never reach the field, and an empty field is not judged.
 xdotool key 5 Return 1 2 Return a b c Return Return BackSpace 0 0 7 Return
-sleep 0.3
-alive || fail "crashed while answering"
+# The journal, read back through the clipboard: a click gives it the focus,
+# and Tab gives the focus back to the answer field.
+journal=""
+journalled() {
+    alive || fail "crashed while answering"
+    xdotool mousemove --window "$wid" 730 100 click 1 key ctrl+a ctrl+c
+    journal=$(xclip -selection clipboard -o 2>/dev/null | tr '\n' ' ' || true)
+    [[ $journal =~ ^[0-9]+[+-][0-9]+=5\ [0-9]+[+-][0-9]+=12\ [0-9]+[+-][0-9]+=007\ ?$ ]]
+}
+wait_until $patience journalled || fail "the journal after three answers: '$journal'"
+xdotool key Tab
 
 # A pasted text that is no number: the error box, closed with Enter.
 printf abc | xclip -selection clipboard >/dev/null 2>&1
@@ -94,20 +95,14 @@ xdotool key ctrl+F10
 wait_until $patience box_focused "Megerősítés" || fail "no exit question after Ctrl+F10"
 xdotool key Escape
 wait_until $patience box_closed || fail "exit question still open after Esc"
-sleep 0.5
+# Leaving would take seconds, with keys dropped meanwhile: the question
+# coming up again below shows that Esc did not end it.
 alive || fail "Esc at the exit question ended the program"
 
 # Exit question answered with Enter: farewell clips, then a clean exit no
-# sooner than the two waits allow.
+# sooner than the two waits allow and not much later.
 xdotool key ctrl+F10
 wait_until $patience box_focused "Megerősítés" || fail "no exit question the second time"
-start=$(date +%s%N)
-xdotool key Return
-status=0
-wait "$pid" || status=$?
-trap - EXIT
-elapsed_ms=$((($(date +%s%N) - start) / 1000000))
-((status == 0)) || fail "exit status $status"
-((elapsed_ms >= 3800)) || fail "ended after $elapsed_ms ms, want at least 3800"
-((elapsed_ms < 1000 * patience)) || fail "took $elapsed_ms ms to end"
-echo "ok: ${w}px wide at x=$x, title '$second', ended in ${elapsed_ms} ms"
+leave_and_measure "$pid" "$wid" $patience || fail "window still shown $patience s after Igen"
+check_exit_times $((1000 * slow)) $((slow > 1 ? 1000 * patience : 3000))
+echo "ok: ${w}px wide at x=$x, title '$second', farewell $farewell_ms ms, then ended in $teardown_ms ms"

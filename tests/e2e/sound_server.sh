@@ -20,11 +20,14 @@ bin=$1
 kind=$2
 work=$(mktemp -d /tmp/ternavik-sound.XXXXXX)
 sink=ternavik_test
-# How long ending may take beyond the farewell waits; a sanitizer build
-# checks for leaks as it ends, which on a busy machine takes a while, and
-# ThreadSanitizer slows everything down.
+# How long the farewell may take beyond its waits for a clip to start on a
+# working server, and ending after it; a sanitizer build checks for leaks as
+# it ends, which on a busy machine takes a while, and ThreadSanitizer slows
+# everything down. Either way a farewell that spent its whole allowance
+# for starts on a working server fails.
+start_slack=1000
 end_allowance=3000
-if ldd "$bin" | grep -qE 'libasan|libtsan'; then end_allowance=6000; fi
+if ldd "$bin" | grep -qE 'libasan|libtsan'; then start_slack=1500 end_allowance=6000; fi
 pids=()
 server_pids=()
 log=/dev/null
@@ -44,6 +47,7 @@ trap cleanup EXIT
 own() { pids+=("$1"); }
 
 source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/farewell.sh"
 start_xvfb || fail "no X server"
 
 # --- Where clients find the sound server: only ours, never started for them.
@@ -129,20 +133,14 @@ exit_question_shown() {
     focus=$(xdotool getwindowfocus 2>/dev/null || true)
     [[ -n $focus && $focus != "$wid" ]] && xprop -id "$focus" _NET_WM_NAME 2>/dev/null | grep -q "Megerősítés"
 }
-# Ctrl+F10 and Enter; the program must end with status 0 within the two
-# farewell waits (3.8 s) and $1 ms more.
+# Ctrl+F10 and Enter; the farewell must take its two waits and at most $1 ms
+# more, and the program then end with status 0 within $end_allowance ms.
 leave() {
-    local start status=0 elapsed
     xdotool key ctrl+F10
     wait_until 10 exit_question_shown || fail "no exit question"
-    start=$(now_ms)
-    xdotool key Return
-    wait "$pid" || status=$?
-    elapsed=$(($(now_ms) - start))
-    ((status == 0)) || fail "exit status $status"
-    ((elapsed >= 3800)) || fail "ended after $elapsed ms, want at least 3800"
-    ((elapsed <= 3800 + $1)) || fail "took $elapsed ms to end, want at most $((3800 + $1))"
-    echo "ended in $elapsed ms"
+    leave_and_measure "$pid" "$wid" 30 || fail "window still shown 30 s after Igen"
+    check_exit_times "$1" "$end_allowance"
+    echo "farewell of $farewell_ms ms, then ended in $teardown_ms ms"
 }
 
 stream_names_ok=0
@@ -193,14 +191,14 @@ start_cue_then_quiet first
 reference_window_ms=$window_ms
 
 if [[ $kind == pipewire ]]; then
-    leave "$end_allowance"
+    leave "$start_slack"
     # SDL's other way to PipeWire, asked for by name.
     if [[ $stream_driver == pipewire ]]; then other=pulseaudio; else other=pipewire; fi
     export SDL_AUDIODRIVER=$other
     start_cue_then_quiet "$other"
     unset SDL_AUDIODRIVER
     [[ $stream_driver == "$other" ]] || fail "asked SDL for $other, the stream came through $stream_driver"
-    leave "$end_allowance"
+    leave "$start_slack"
     no_sanitizer_reports
     echo "ok: PipeWire"
     exit 0
@@ -219,7 +217,7 @@ echo "heard after a restart of the server"
 
 # The farewell is heard, and the program ends in time.
 record farewell
-leave "$end_allowance"
+leave "$start_slack"
 expect_heard farewell 5 "no farewell heard"
 
 # 4. A server that starts after the program.
@@ -249,7 +247,7 @@ xdotool key 5 Return 9 9 9 Return 1 Return
 xdotool key F2
 range_twenty() { [[ $(window_name) == *"20-as számkör"* ]]; }
 wait_until 5 range_twenty || fail "keys not handled with the server stopped: title '$(window_name)'"
-# The farewell also waits up to 2.2 s for clips that never start.
-leave $((2200 + end_allowance))
+# The farewell also waits its allowance for clips that never start.
+leave $((farewell_allowance_ms + start_slack))
 no_sanitizer_reports
 echo "ok: PulseAudio"

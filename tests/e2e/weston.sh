@@ -63,7 +63,6 @@ read -r -d '' first second < <("$probe" count ffffff $((x + 144)) $((y + 40)) 86
 
 ink=$(answer_ink "$x" "$y")
 xdotool key 4 2
-digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
 wait_until 30 digits_shown || fail "typed digits did not reach the answer field"
 
 wait_until 30 rounded "$x" "$y" 788 334 || fail "$mismatch"

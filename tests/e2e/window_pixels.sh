@@ -8,6 +8,10 @@ window_colour=555555
 # The pixels of the answer field drawn in the answer's yellow.
 answer_ink() { "$probe" count ffff00 $(($1 + 392)) $(($2 + 40)) 89 49; }
 
+# Whether digits typed since $ink was read show in the answer field of the
+# window at $x $y.
+digits_shown() { (($(answer_ink "$x" "$y") > ink + 300)); }
+
 # Reads the colour of each point (X Y pairs) into the array colours.
 read_colours() {
     local queries=() out

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "fifo_reader.h"
 #include "sdl_sound_cue_player.h"
 #include "sound_clips.h"
 #include "wave_header.h"
@@ -15,7 +16,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -25,7 +25,6 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -397,34 +396,21 @@ void TestSdlSoundCuePlayer::deviceThatStopsTakingSamplesIsClosed()
     QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
     qputenv("SDL_DISKAUDIOFILE", fifo);
 
-    std::atomic<bool> resume = false;
-    std::atomic<bool> small = false;
-    QByteArray written;
+    // Opened before the device writes a whole period.
+    FifoReader reader(fifo, {.PipeBytes = 4096, .Paused = true});
     bool closed = false;
-    std::thread reader([&] {
-        const int fd = open(fifo.constData(), O_RDONLY);
-        // Opened before the device writes a whole period.
-        small = fd >= 0 && fcntl(fd, F_SETPIPE_SZ, 4096) >= 0;
-        while (!resume)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        char buffer[4096];
-        for (ssize_t got; fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0;)
-            written.append(buffer, got);
-        if (fd >= 0)
-            close(fd);
-    });
     {
         SdlSoundCuePlayer player(kWaitForThread);
         player.PlaySoundCue(SoundCue::Viszlat);
         // Two looks after the clip's time and the linger (about 2.4 s each)
         // find no progress; the server comes back well after that.
         std::this_thread::sleep_for(std::chrono::milliseconds(8000));
-        resume = true;
+        reader.Resume();
         // A device still open would play the rest of the clip now.
         closed = WaitFor([&] { return !player.HasDevice(); });
     }
-    reader.join();
-    QVERIFY(small);
+    const QByteArray written = reader.Finish();
+    QVERIFY(reader.Sized());
     QVERIFY(closed);
     const Samples output(reinterpret_cast<const qint16*>(written.constData()),
                          reinterpret_cast<const qint16*>(written.constData()) + written.size() / 2);

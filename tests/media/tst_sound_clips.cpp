@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "sound_clips.h"
-#include "sound_cue_player.h"
 #include "wave_header.h"
 
 #include <QtTest>
 
 #include <string>
-
-Q_DECLARE_METATYPE(SoundCue)
 
 class TestSoundClips : public QObject {
     Q_OBJECT
@@ -16,8 +13,6 @@ class TestSoundClips : public QObject {
 private slots:
     void clipIsMonoImaAdpcmAt22050_data();
     void clipIsMonoImaAdpcmAt22050();
-    void farewellClipEndsWithinItsWait_data();
-    void farewellClipEndsWithinItsWait();
     void listedClipsAreFoundIgnoringCase_data();
     void listedClipsAreFoundIgnoringCase();
 };
@@ -61,24 +56,6 @@ void TestSoundClips::clipIsMonoImaAdpcmAt22050()
     // Within 50 ms of its length.
     QVERIFY2(qAbs(qint64(h.factSamples) - samples) <= h.sampleRate / 20,
              qPrintable(QStringLiteral("%1 samples").arg(h.factSamples)));
-}
-
-void TestSoundClips::farewellClipEndsWithinItsWait_data()
-{
-    QTest::addColumn<SoundCue>("cue");
-    QTest::addColumn<int>("waitMs"); // how long the program waits after starting it
-    QTest::newRow("VISZLAT") << SoundCue::Viszlat << 1300;
-    QTest::newRow("ABULINAKVEGE") << SoundCue::ABulinakVege << 2500;
-}
-
-void TestSoundClips::farewellClipEndsWithinItsWait()
-{
-    QFETCH(SoundCue, cue);
-    QFETCH(int, waitMs);
-    const WaveHeader h = ParseWaveHeader(SoundClipBytes(SoundCueClip(cue))).header;
-    QVERIFY(h.sampleRate > 0);
-    const double lengthMs = 1000.0 * h.factSamples / h.sampleRate;
-    QVERIFY2(lengthMs < waitMs, qPrintable(QStringLiteral("%1 ms").arg(lengthMs)));
 }
 
 void TestSoundClips::listedClipsAreFoundIgnoringCase_data()

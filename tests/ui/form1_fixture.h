@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "form1.h"
+#include "form1/form1.h"
 #include "recording_sound_cue_player.h"
 
 #include "random_source.h"

@@ -5,7 +5,9 @@
 #include "sound_cue_player.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 // Remembers the cues the window asked for, in order, instead of playing them.
@@ -14,10 +16,16 @@ class RecordingSoundCuePlayer final : public SoundCuePlayer {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // Tells the time by `now`: the real time, or a test's own.
+    explicit RecordingSoundCuePlayer(std::function<Clock::time_point()> now = &Clock::now)
+        : m_now(std::move(now))
+    {
+    }
+
     void PlaySoundCue(SoundCue cue) override
     {
         m_cues.push_back(cue);
-        m_asked.push_back(Clock::now());
+        m_asked.push_back(m_now());
     }
     CueStart LatestCueStart() const override
     {
@@ -27,7 +35,7 @@ public:
         if (scripted == m_starts.end())
             return CueStart::Started;
         const auto [start, after] = scripted->second;
-        return Clock::now() - m_asked.back() >= after ? start : CueStart::Pending;
+        return m_now() - m_asked.back() >= after ? start : CueStart::Pending;
     }
 
     // The cue's clip turns `start` once `after` has passed since it was
@@ -52,6 +60,7 @@ private:
         std::chrono::milliseconds After;
     };
 
+    std::function<Clock::time_point()> m_now;
     std::vector<SoundCue> m_cues;
     std::vector<Clock::time_point> m_asked;
     std::map<SoundCue, ScriptedStart> m_starts;

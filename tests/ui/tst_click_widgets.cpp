@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "click_group_box.h"
-#include "click_label.h"
+#include "widgets/click_group_box.h"
+#include "widgets/click_label.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>

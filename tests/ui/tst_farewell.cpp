@@ -1,172 +1,263 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "farewell.h"
+#include "fifo_reader.h"
+#include "form1/farewell.h"
 #include "form1_fixture.h"
+#include "stepped_clock.h"
+#include "widgets/click_label.h"
 
 #include "clip_decoder.h"
 #include "sdl_sound_cue_player.h"
 #include "sound_clips.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <thread>
+#include <string>
 #include <vector>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 namespace {
 
 qint64 Ms(Clock::duration duration)
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+    return std::chrono::duration_cast<milliseconds>(duration).count();
 }
 
-// Room for a busy machine above a wait; below it there is none.
+// Room for a busy machine above a wait in real time; below it there is none.
 constexpr qint64 kLateBy = 400;
-// Except this: the farewell looks for a clip's start every few milliseconds,
-// and the time it spends noticing comes off the next clip's allowance.
-constexpr qint64 kNoticedLateBy = 20;
+
+const milliseconds kViszlatWait = kFarewellSteps[0].Wait;
+const milliseconds kVegeWait = kFarewellSteps[1].Wait;
+const milliseconds kAllowance = kFarewellStartAllowance;
+const qint64 kBothWaits = (kViszlatWait + kVegeWait).count();
+
+std::vector<std::int16_t> Clip(SoundCue cue)
+{
+    return DecodeClip(SoundClipBytes(SoundCueClip(cue)));
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(CueStart)
+Q_DECLARE_METATYPE(SoundCue)
+Q_DECLARE_METATYPE(std::chrono::milliseconds)
 
 class TestFarewell : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+    void designFigures();
+    void eachClipPlaysOutWithinItsWait_data();
+    void eachClipPlaysOutWithinItsWait();
     void eachWaitRunsFromItsClipsStart_data();
     void eachWaitRunsFromItsClipsStart();
-    void windowStandsStillButKeepsAnswering();
-    void slowlyOpeningDevicePlaysBothClipsInFull_data();
+    void noSoundDeviceEndsAfterTheTwoWaits();
+    void windowStandsStill();
+    void realWaitsKeepTheProgramAnswering_data();
+    void realWaitsKeepTheProgramAnswering();
     void slowlyOpeningDevicePlaysBothClipsInFull();
 };
+
+void TestFarewell::cleanup()
+{
+    qunsetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_DISKAUDIOFILE");
+}
+
+// The design's figures, here once; every other test reads them by name.
+void TestFarewell::designFigures()
+{
+    QCOMPARE(kFarewellSteps[0].Cue, SoundCue::Viszlat);
+    QCOMPARE(kFarewellSteps[0].Wait, 1300ms);
+    QCOMPARE(kFarewellSteps[1].Cue, SoundCue::ABulinakVege);
+    QCOMPARE(kFarewellSteps[1].Wait, 2500ms);
+    QCOMPARE(kFarewellStartAllowance, 2200ms);
+}
+
+void TestFarewell::eachClipPlaysOutWithinItsWait_data()
+{
+    QTest::addColumn<SoundCue>("cue");
+    QTest::addColumn<qint64>("waitMs");
+    for (const FarewellStep& step : kFarewellSteps)
+        QTest::newRow(std::string(SoundCueClip(step.Cue)).c_str()) << step.Cue << qint64(step.Wait.count());
+}
+
+void TestFarewell::eachClipPlaysOutWithinItsWait()
+{
+    QFETCH(SoundCue, cue);
+    QFETCH(qint64, waitMs);
+    const std::vector<std::int16_t> clip = Clip(cue);
+    QVERIFY(!clip.empty());
+    const double lengthMs = 1000.0 * double(clip.size()) / kClipSampleRate;
+    QVERIFY2(lengthMs < double(waitMs), qPrintable(QStringLiteral("%1 ms").arg(lengthMs)));
+}
 
 void TestFarewell::eachWaitRunsFromItsClipsStart_data()
 {
     QTest::addColumn<CueStart>("firstStart");
-    QTest::addColumn<int>("firstAfter");
+    QTest::addColumn<milliseconds>("firstAfter");
     QTest::addColumn<CueStart>("secondStart");
-    QTest::addColumn<int>("secondAfter");
+    QTest::addColumn<milliseconds>("secondAfter");
     // From "Viszlat" asked for to "ABulinakVege" asked for, and from there
     // to the end.
-    QTest::addColumn<int>("firstGap");
-    QTest::addColumn<int>("secondGap");
-    QTest::newRow("no device") << CueStart::Never << 0 << CueStart::Never << 0 << 1300 << 2500;
-    QTest::newRow("no device, found out slowly") << CueStart::Never << 400 << CueStart::Never << 0 << 1300 << 2500;
-    QTest::newRow("device opens in 0.5 s") << CueStart::Started << 500 << CueStart::Started << 0 << 1800 << 2500;
+    QTest::addColumn<milliseconds>("firstGap");
+    QTest::addColumn<milliseconds>("secondGap");
+    QTest::newRow("no device") << CueStart::Never << 0ms << CueStart::Never << 0ms << kViszlatWait << kVegeWait;
+    QTest::newRow("no device, found out slowly")
+        << CueStart::Never << 400ms << CueStart::Never << 0ms << kViszlatWait << kVegeWait;
+    QTest::newRow("device opens in 0.5 s")
+        << CueStart::Started << 500ms << CueStart::Started << 0ms << 500ms + kViszlatWait << kVegeWait;
     QTest::newRow("both clips start 1 s late")
-        << CueStart::Started << 1000 << CueStart::Started << 1000 << 2300 << 3500;
-    // The allowance for starts, 2.2 s, is spent; the end comes at 6 s.
-    QTest::newRow("device never plays") << CueStart::Pending << 0 << CueStart::Pending << 0 << 3500 << 2500;
-    QTest::newRow("second clip outlasts the allowance")
-        << CueStart::Started << 1500 << CueStart::Pending << 0 << 2800 << 3200;
+        << CueStart::Started << 1000ms << CueStart::Started << 1000ms << 1000ms + kViszlatWait << 1000ms + kVegeWait;
+    QTest::newRow("device never plays") << CueStart::Pending << 0ms << CueStart::Pending << 0ms
+                                        << kAllowance + kViszlatWait << kVegeWait;
+    QTest::newRow("second clip outlasts the allowance") << CueStart::Started << 1500ms << CueStart::Pending << 0ms
+                                                        << 1500ms + kViszlatWait << kAllowance - 1500ms + kVegeWait;
+    QTest::newRow("second clip starts just within the allowance")
+        << CueStart::Started << 1500ms << CueStart::Started << kAllowance - 1500ms << 1500ms + kViszlatWait
+        << kAllowance - 1500ms + kVegeWait;
 }
 
 void TestFarewell::eachWaitRunsFromItsClipsStart()
 {
     QFETCH(CueStart, firstStart);
-    QFETCH(int, firstAfter);
+    QFETCH(milliseconds, firstAfter);
     QFETCH(CueStart, secondStart);
-    QFETCH(int, secondAfter);
-    QFETCH(int, firstGap);
-    QFETCH(int, secondGap);
-    RecordingSoundCuePlayer sounds;
-    sounds.ScriptStart(SoundCue::Viszlat, firstStart, std::chrono::milliseconds(firstAfter));
-    sounds.ScriptStart(SoundCue::ABulinakVege, secondStart, std::chrono::milliseconds(secondAfter));
+    QFETCH(milliseconds, secondAfter);
+    QFETCH(milliseconds, firstGap);
+    QFETCH(milliseconds, secondGap);
+    SteppedClock clock;
+    RecordingSoundCuePlayer sounds([&] { return clock.Now(); });
+    sounds.ScriptStart(SoundCue::Viszlat, firstStart, firstAfter);
+    sounds.ScriptStart(SoundCue::ABulinakVege, secondStart, secondAfter);
     QWidget window;
 
-    SayFarewell(sounds, window);
-    const Clock::time_point end = Clock::now();
+    SayFarewell(sounds, window, clock);
     QCOMPARE(sounds.Cues(), (std::vector<SoundCue>{SoundCue::Viszlat, SoundCue::ABulinakVege}));
-    const qint64 first = Ms(sounds.Asked()[1] - sounds.Asked()[0]);
-    const qint64 second = Ms(end - sounds.Asked()[1]);
-    const QByteArray gaps = QByteArray::number(first) + " ms, then " + QByteArray::number(second) + " ms";
-    QVERIFY2(first >= firstGap && first <= firstGap + kLateBy, gaps.constData());
-    QVERIFY2(second >= secondGap - kNoticedLateBy && second <= secondGap + kLateBy, gaps.constData());
+    QCOMPARE(Ms(sounds.Asked()[1] - sounds.Asked()[0]), firstGap.count());
+    QCOMPARE(Ms(clock.Now() - sounds.Asked()[1]), secondGap.count());
 }
 
-// Nothing the child does is acted on and the window's clock stands, while
-// the event loop goes on running for the desktop's messages.
-void TestFarewell::windowStandsStillButKeepsAnswering()
+// With no sound device at all the real player says at once that no clip
+// will start, so leaving takes the two waits and no allowance.
+void TestFarewell::noSoundDeviceEndsAfterTheTwoWaits()
+{
+    qputenv("SDL_AUDIODRIVER", "nosuchdriver");
+    SteppedClock clock(true);
+    SdlSoundCuePlayer player;
+    QWidget window;
+    const Clock::time_point start = clock.Now();
+    SayFarewell(player, window, clock);
+    QCOMPARE(Ms(clock.Now() - start), kBothWaits);
+    QCOMPARE(player.LatestCueStart(), CueStart::Never);
+}
+
+// Nothing of the window changes while it says goodbye, whatever comes:
+// keys, clicks, a screen reader's press, a queued call, its own timers.
+void TestFarewell::windowStandsStill()
 {
     Form1Fixture fixture;
     QVERIFY(fixture.ShowActive());
     TForm1& form = fixture.Form();
+    // Counters a reset would clear.
+    fixture.Answer(fixture.RightAnswer());
+    fixture.Answer(QStringLiteral("9"));
+    DrillState reset = form.State();
+    ResetCounters(reset);
+    QVERIFY(!(reset == form.State()));
     fixture.Sounds().Clear();
-    const QString answer = form.Ui().Eredmeny->text();
-    const QString journal = form.Ui().Memo->toPlainText();
-    DrillState atIgen;
     int windowTicks = 0;
     connect(form.Ui().SzovegMozogTimer, &QTimer::timeout, this, [&] { ++windowTicks; });
     connect(form.Ui().MennyiIdoTimer, &QTimer::timeout, this, [&] { ++windowTicks; });
+    const DrillState before = form.State();
+    const QString answer = form.Ui().Eredmeny->text();
+    const QString journal = form.Ui().Memo->toPlainText();
+    const QString title = form.windowTitle();
 
-    // A timer of the program's own keeps its beat all through.
-    QElapsedTimer sinceBeat;
-    qint64 longestGap = 0;
-    QTimer beat;
-    beat.setInterval(20);
-    connect(&beat, &QTimer::timeout, this, [&] { longestGap = std::max(longestGap, sinceBeat.restart()); });
-
-    bool farewellStarted = false;
-    WhenMessageBoxOpens([&](QMessageBox& box) {
-        QTest::keyClick(&box, Qt::Key_Return);
-        QTimer::singleShot(800, qApp, [&] {
-            farewellStarted = fixture.Sounds().Cues() == std::vector<SoundCue>{SoundCue::Viszlat};
-            // A tick may still land while the question closes, on a busy
-            // machine; from here on, well inside the farewell, none may.
-            atIgen = form.State();
-            windowTicks = 0;
-            QTest::keyClicks(form.Ui().Eredmeny, QStringLiteral("7"));
-            QTest::keyClick(form.Ui().Eredmeny, Qt::Key_Return);
-            QTest::keyClick(form.Ui().Eredmeny, Qt::Key_K, Qt::ControlModifier);
-            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, {450, 290}); // bare background
-            // As a screen reader's press arrives.
-            QMetaObject::invokeMethod(&form, &TForm1::UjrakepClick, Qt::QueuedConnection);
-            sinceBeat.start();
-            beat.start();
-        });
+    SteppedClock clock;
+    bool acted = false;
+    clock.At(kViszlatWait / 2, [&] {
+        QTest::keyClicks(form.Ui().Eredmeny, QStringLiteral("7"));
+        QTest::keyClick(form.Ui().Eredmeny, Qt::Key_Return);
+        QTest::keyClick(form.Ui().Eredmeny, Qt::Key_K, Qt::ControlModifier);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, {450, 290}); // bare background
+        QTest::mouseClick(form.Ui().Ujrakep, Qt::LeftButton);
+        QAccessible::queryAccessibleInterface(form.Ui().Ujrakep)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QMetaObject::invokeMethod(&form, &TForm1::UjrakepClick, Qt::QueuedConnection);
+        // Long enough for the title's tick to come due.
+        QThread::msleep(2 * form.Ui().SzovegMozogTimer->interval());
+        acted = true;
     });
-    form.KilepKepClick();
-    beat.stop();
+    SayFarewell(fixture.Sounds(), form, clock);
 
-    QVERIFY(farewellStarted);
+    QVERIFY(acted);
     QCOMPARE(fixture.Sounds().Cues(), (std::vector<SoundCue>{SoundCue::Viszlat, SoundCue::ABulinakVege}));
-    QVERIFY(!form.isVisible());
     QCOMPARE(windowTicks, 0);
-    QCOMPARE(form.State(), atIgen);
+    QCOMPARE(form.State(), before);
     QCOMPARE(form.Ui().Eredmeny->text(), answer);
     QCOMPARE(form.Ui().Memo->toPlainText(), journal);
-    QVERIFY2(longestGap > 0 && longestGap < 300, qPrintable(QStringLiteral("%1 ms without a beat").arg(longestGap)));
+    QCOMPARE(form.windowTitle(), title);
 }
 
-void TestFarewell::slowlyOpeningDevicePlaysBothClipsInFull_data()
+void TestFarewell::realWaitsKeepTheProgramAnswering_data()
 {
-    QTest::addColumn<int>("openAfter");
-    QTest::newRow("device opens after 0.5 s") << 500;
-    QTest::newRow("device opens after 2 s") << 2000;
+    QTest::addColumn<bool>("forAStart");
+    QTest::newRow("a wait") << false;
+    QTest::newRow("a wait for a start that never comes") << true;
+}
+
+// The real waits run the event loop: a timer of the program's own keeps its
+// beat, and a wait ends at its deadline, not before.
+void TestFarewell::realWaitsKeepTheProgramAnswering()
+{
+    QFETCH(bool, forAStart);
+    constexpr milliseconds kWait{400};
+    QElapsedTimer sinceBeat;
+    qint64 longestGap = 0;
+    int beats = 0;
+    QTimer beat;
+    beat.setInterval(20);
+    connect(&beat, &QTimer::timeout, this, [&] {
+        longestGap = std::max(longestGap, sinceBeat.restart());
+        ++beats;
+    });
+    EventLoopClock clock;
+    const Clock::time_point start = clock.Now();
+    sinceBeat.start();
+    beat.start();
+    clock.RunUntil(start + kWait, forAStart ? std::function<bool()>([] { return false; }) : nullptr);
+    const qint64 took = Ms(clock.Now() - start);
+    QVERIFY2(took >= kWait.count() && took <= kWait.count() + kLateBy, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(beats >= 4 && longestGap < 200,
+             qPrintable(QStringLiteral("%1 beats, %2 ms without one").arg(beats).arg(longestGap)));
 }
 
 // SDL's disk driver writes into a FIFO, and opening a FIFO waits for its
 // reader: a device that takes as long to open as the reader takes to come.
+// The one farewell here in real time.
 void TestFarewell::slowlyOpeningDevicePlaysBothClipsInFull()
 {
 #ifndef Q_OS_UNIX
     QSKIP("needs a FIFO");
 #else
-    QFETCH(int, openAfter);
+    constexpr milliseconds kOpenAfter{2000};
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray fifo = dir.filePath(QStringLiteral("device")).toLocal8Bit();
@@ -174,40 +265,28 @@ void TestFarewell::slowlyOpeningDevicePlaysBothClipsInFull()
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", fifo);
 
-    std::vector<char> written;
-    bool opened = false;
-    std::thread reader([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(openAfter));
-        const int fd = open(fifo.constData(), O_RDONLY);
-        opened = fd >= 0;
-        char buffer[4096];
-        for (ssize_t got; opened && (got = read(fd, buffer, sizeof buffer)) > 0;)
-            written.insert(written.end(), buffer, buffer + got);
-        if (opened)
-            close(fd);
-    });
+    FifoReader reader(fifo, {kOpenAfter});
     qint64 tookMs = 0;
     {
-        // Waits for its thread to the end: a thread left behind would start
-        // SDL's audio under the next test. Going closes the device, which
-        // ends the reader.
-        SdlSoundCuePlayer player(std::chrono::minutes(1));
+        // Going closes the device, which lets the reader finish. The reader
+        // is there by then, so the player's thread is never stuck opening.
+        SdlSoundCuePlayer player(5s);
         QWidget window;
+        EventLoopClock clock;
         QElapsedTimer took;
         took.start();
-        SayFarewell(player, window);
+        SayFarewell(player, window, clock);
         tookMs = took.elapsed();
     }
-    reader.join();
-    qunsetenv("SDL_AUDIODRIVER");
-    qunsetenv("SDL_DISKAUDIOFILE");
-    QVERIFY(opened);
-    QVERIFY2(tookMs <= 6000 + kLateBy, qPrintable(QStringLiteral("%1 ms").arg(tookMs)));
+    const QByteArray written = reader.Finish();
+    QVERIFY(reader.Opened());
+    QVERIFY2(tookMs >= kBothWaits && tookMs <= kOpenAfter.count() + kBothWaits + kLateBy,
+             qPrintable(QStringLiteral("%1 ms").arg(tookMs)));
 
-    std::vector<std::int16_t> output(written.size() / sizeof(std::int16_t));
-    std::memcpy(output.data(), written.data(), output.size() * sizeof(std::int16_t));
-    const std::vector<std::int16_t> viszlat = DecodeClip(SoundClipBytes(SoundCueClip(SoundCue::Viszlat)));
-    const std::vector<std::int16_t> vege = DecodeClip(SoundClipBytes(SoundCueClip(SoundCue::ABulinakVege)));
+    std::vector<std::int16_t> output(std::size_t(written.size()) / sizeof(std::int16_t));
+    std::memcpy(output.data(), written.constData(), output.size() * sizeof(std::int16_t));
+    const std::vector<std::int16_t> viszlat = Clip(SoundCue::Viszlat);
+    const std::vector<std::int16_t> vege = Clip(SoundCue::ABulinakVege);
     QVERIFY(!viszlat.empty() && !vege.empty());
     const auto first = std::search(output.begin(), output.end(), viszlat.begin(), viszlat.end());
     QVERIFY2(first != output.end(), "\"Viszlat\" did not play in full");

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessible_click_label.h"
-#include "click_label.h"
+#include "accessibility/accessible_click_label.h"
+#include "form1/form1_design.h"
 #include "form1_fixture.h"
-#include "pie_gauge.h"
 #include "title_scroller.h"
+#include "widgets/click_label.h"
+#include "widgets/pie_gauge.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -239,7 +240,7 @@ private slots:
         QTest::addColumn<int>("value");
         // clang-format off
         QTest::newRow("ProgressBar") << "Eltelt idő" << "" << 2;
-        QTest::newRow("TimerTrack") << "Válaszidő" << "Mennyi időn belül kell válaszolni" << 30;
+        QTest::newRow("TimerTrack") << "Válaszidő" << "Mennyi időn belül kell válaszolni" << kAllowanceDefaultSeconds;
         // clang-format on
     }
     void timeControlsCarryNameAndValue()

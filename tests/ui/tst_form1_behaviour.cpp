@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "click_label.h"
+#include "form1/farewell.h"
+#include "form1/journal.h"
 #include "form1_fixture.h"
-#include "journal.h"
 #include "paint_recorder.h"
-#include "pie_gauge.h"
+#include "widgets/click_label.h"
+#include "widgets/pie_gauge.h"
 
 #include "title_scroller.h"
 
@@ -802,7 +803,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 20000);
         QVERIFY(form.isVisible());
 #else
-        QSKIP("Alt+F4 is the window manager's own elsewhere; its close request is tested above");
+        QSKIP("Alt+F4 is the window manager's own elsewhere: e2e_openbox presses it under one");
 #endif
     }
 
@@ -838,7 +839,7 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     }
 
-    // Enter answers Igen; the farewell takes at least 3.8 s and the window closes.
+    // Enter answers Igen; the farewell takes at least its waits and the window closes.
     void exitConfirmedSaysGoodbyeThenCloses()
     {
         QVERIFY(m_fixture->ShowActive());
@@ -851,7 +852,8 @@ private slots:
         });
         QTest::keyClick(form.Ui().Eredmeny, Qt::Key_F10, Qt::ControlModifier);
         QVERIFY(clock.isValid());
-        QVERIFY2(clock.elapsed() >= 3800, qPrintable(QString::number(clock.elapsed())));
+        const auto waits = kFarewellSteps[0].Wait + kFarewellSteps[1].Wait;
+        QVERIFY2(clock.elapsed() >= waits.count(), qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!form.isVisible());
         QCOMPARE(m_fixture->Sounds().Cues(), (std::vector<SoundCue>{SoundCue::Viszlat, SoundCue::ABulinakVege}));
     }

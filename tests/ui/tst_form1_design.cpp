@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "click_label.h"
-#include "form1.h"
+#include "form1/form1.h"
+#include "form1/form1_design.h"
 #include "pictures.h"
 #include "recording_sound_cue_player.h"
 #include "title_scroller.h"
+#include "widgets/click_label.h"
+#include "widgets/pie_gauge.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -503,6 +505,17 @@ private slots:
         QCOMPARE(chain, expected);
     }
 
+    // The window gives the pie gauge its colours: a lime slice on its grey.
+    void pieGaugeColours()
+    {
+        auto& gauge = static_cast<PieGauge&>(Control("Kor"));
+        gauge.setValue(50);
+        const QImage shot = gauge.grab().toImage();
+        gauge.setValue(0);
+        QCOMPARE(Hex(shot.pixel(75, 12)), Hex(kLime));
+        QCOMPARE(Hex(shot.pixel(25, 12)), Hex(kWindow));
+    }
+
     void answerField()
     {
         const auto& edit = static_cast<const QLineEdit&>(Control("Eredmeny"));
@@ -534,6 +547,8 @@ private slots:
         QVERIFY(!bar.isTextVisible());
     }
 
+    // The design's allowance, pinned here only: 1 to 120 s, 30 at start
+    // (the read-out's "30 mp" is pinned with the labels above).
     void timeTrack()
     {
         auto& track = static_cast<QSlider&>(Control("TimerTrack"));
@@ -550,13 +565,13 @@ private slots:
     {
         auto& track = static_cast<QSlider&>(Control("TimerTrack"));
         QTest::mouseClick(&track, Qt::LeftButton, Qt::NoModifier, QPoint(track.width() / 2, 3));
-        QVERIFY2(track.value() < 30, qPrintable(QString::number(track.value())));
-        track.setValue(30);
+        QVERIFY2(track.value() < kAllowanceDefaultSeconds, qPrintable(QString::number(track.value())));
+        track.setValue(kAllowanceDefaultSeconds);
         QTest::keyClick(&track, Qt::Key_Up);
-        QCOMPARE(track.value(), 29);
+        QCOMPARE(track.value(), kAllowanceDefaultSeconds - 1);
         QTest::keyClick(&track, Qt::Key_PageDown);
-        QCOMPARE(track.value(), 31);
-        track.setValue(30);
+        QCOMPARE(track.value(), kAllowanceDefaultSeconds + 1);
+        track.setValue(kAllowanceDefaultSeconds);
     }
 
 private:

@@ -2,9 +2,10 @@
 
 // Keys, pastes, clicks and focus as a user produces them. Runs on the
 // offscreen platform and again on X11, whose key bindings differ.
-#include "click_group_box.h"
-#include "click_label.h"
+#include "form1/form1_design.h"
 #include "form1_fixture.h"
+#include "widgets/click_group_box.h"
+#include "widgets/click_label.h"
 
 #include "title_scroller.h"
 
@@ -512,10 +513,10 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("value");
-        QTest::newRow("Up") << int(Qt::Key_Up) << 29;
-        QTest::newRow("Down") << int(Qt::Key_Down) << 31;
-        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 28;
-        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 32;
+        QTest::newRow("Up") << int(Qt::Key_Up) << kAllowanceDefaultSeconds - 1;
+        QTest::newRow("Down") << int(Qt::Key_Down) << kAllowanceDefaultSeconds + 1;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << kAllowanceDefaultSeconds - 2;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << kAllowanceDefaultSeconds + 2;
     }
     void timeTrackStepsOncePerKey()
     {

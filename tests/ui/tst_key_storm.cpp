@@ -6,12 +6,12 @@
 // and the exit question always answered No. After every action the counters
 // must agree with what was actually answered, and after a tick every read-out
 // must agree with the engine.
-#include "form1.h"
+#include "form1/form1.h"
 #include "recording_sound_cue_player.h"
 
-#include "click_label.h"
-#include "pie_gauge.h"
 #include "timekeeping.h"
+#include "widgets/click_label.h"
+#include "widgets/pie_gauge.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "design_fonts.h"
+#include "form1/design_fonts.h"
 #include "paint_recorder.h"
-#include "pie_gauge.h"
+#include "widgets/pie_gauge.h"
 
 #include <QImage>
 #include <QPoint>
@@ -13,10 +13,11 @@
 
 namespace {
 
-constexpr QRgb kGround = 0xFF555555;
-constexpr QRgb kSlice = 0xFF00FF00;
-constexpr QRgb kLetterOnGround = 0xFFAAAAAA;
-constexpr QRgb kLetterOnSlice = 0xFFFF00FF;
+// Not the window's colours: the gauge must paint in those it is given.
+constexpr QRgb kGround = 0xFF404040;
+constexpr QRgb kSlice = 0xFF00C000;
+constexpr QRgb kLetterOnGround = 0xFFBFBFBF;
+constexpr QRgb kLetterOnSlice = 0xFFFF3FFF;
 const QSize kSize(100, 49);
 
 QImage Render(PieGauge& gauge)
@@ -76,7 +77,7 @@ class TestPieGauge : public QObject {
 private slots:
     void init()
     {
-        m_gauge.reset(new PieGauge);
+        m_gauge.reset(new PieGauge({.Ground = kGround, .Slice = kSlice}));
         m_gauge->resize(kSize);
         m_gauge->setFont(DesignFont(Typeface::Arial, 16, true));
     }
@@ -147,12 +148,14 @@ private slots:
         }
     }
 
-    void outlineIsLimeAndCornersAreGround()
+    // Antialiased, the outline's pixels lie between the two colours, nearer the slice's.
+    void outlineIsTheSliceColourAndCornersAreGround()
     {
         const QImage image = Render(*m_gauge);
+        const int half = (qGreen(kGround) + qGreen(kSlice)) / 2;
         for (const QPoint edge : {QPoint(50, 0), QPoint(50, 48), QPoint(0, 24), QPoint(99, 24)}) {
             const QRgb pixel = image.pixel(edge);
-            QVERIFY2(qGreen(pixel) > 170 && qRed(pixel) < 90 && qBlue(pixel) < 90,
+            QVERIFY2(qGreen(pixel) > half && qRed(pixel) < qRed(kGround) && qBlue(pixel) < qBlue(kGround),
                      qPrintable(QStringLiteral("no outline at (%1, %2)").arg(edge.x()).arg(edge.y())));
         }
         for (const QPoint corner : {QPoint(0, 0), QPoint(99, 0), QPoint(0, 48), QPoint(99, 48)})

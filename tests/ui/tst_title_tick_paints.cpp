@@ -2,9 +2,32 @@
 
 // The title line moves ten times a second over the edges of the time bar and
 // the allowance track; a tick that changes nothing else must paint nothing else.
-#include "click_label.h"
 #include "form1_fixture.h"
 #include "paint_recorder.h"
+#include "widgets/click_label.h"
+
+#include <QMap>
+
+namespace {
+
+// Counts the change events that writes of a tooltip or a colour send, as
+// "object event" keys.
+class ChangeCounter : public QObject {
+public:
+    QMap<QString, int> counts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTipChange || event->type() == QEvent::PaletteChange) {
+            const char* name = event->type() == QEvent::ToolTipChange ? " ToolTipChange" : " PaletteChange";
+            ++counts[watched->objectName() + QLatin1String(name)];
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 class TestTitleTickPaints : public QObject {
     Q_OBJECT
@@ -55,6 +78,29 @@ private slots:
         QCOMPARE(m_recorder.painted,
                  (QStringList{QStringLiteral("ElteltIdo"), QStringLiteral("Label2"), QStringLiteral("Miota"),
                               QStringLiteral("ProgressBar")}));
+    }
+
+    // The tick writes the mode's tooltip and caption colours every time: only
+    // a change of mode may reach the widgets, and then once.
+    void ticksResendOnlyWhatChanged()
+    {
+        TForm1& form = m_fixture->Form();
+        ChangeCounter changes;
+        form.installEventFilter(&changes);
+        for (QWidget* widget : form.findChildren<QWidget*>())
+            widget->installEventFilter(&changes);
+        for (int tick = 0; tick < 10; ++tick)
+            form.SzovegMozogTimerTimer();
+        QCOMPARE(changes.counts, (QMap<QString, int>{}));
+
+        form.KivonSzovegClick();
+        changes.counts.clear();
+        for (int tick = 0; tick < 10; ++tick)
+            form.SzovegMozogTimerTimer();
+        QCOMPARE(changes.counts,
+                 (QMap<QString, int>{{QStringLiteral("Form1 ToolTipChange"), 1},
+                                     {QStringLiteral("KivonSzoveg PaletteChange"), 1},
+                                     {QStringLiteral("OsszeadSzoveg PaletteChange"), 1}}));
     }
 
 private:

@@ -3,8 +3,8 @@
 // The window at a desktop scale of 2 against scale 1. Qt reads the scale
 // once at start-up, so the test runs itself again under QT_SCALE_FACTOR=2
 // to render the second picture.
-#include "click_label.h"
 #include "form1_fixture.h"
+#include "widgets/click_label.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 // The two ways to round the window's corners. Where the window system clips
 // to the mask, the mask does it; where it does not (Wayland), the window is
 // translucent and paints no more than its mask. Both must show the same.
+#include "form1/window_shape.h"
 #include "form1_fixture.h"
 #include "paint_recorder.h"
-#include "window_shape.h"
 
 namespace {
 

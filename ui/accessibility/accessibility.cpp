@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
 
-#include "accessible_click_label.h"
-#include "accessible_pie_gauge.h"
-#include "accessible_window.h"
-#include "click_label.h"
-#include "pie_gauge.h"
-#include "speak_at_focus.h"
+#include "accessibility/accessible_click_label.h"
+#include "accessibility/accessible_pie_gauge.h"
+#include "accessibility/accessible_window.h"
+#include "accessibility/speak_at_focus.h"
+#include "widgets/click_label.h"
+#include "widgets/pie_gauge.h"
 
 #include <QAccessible>
 #include <QApplication>

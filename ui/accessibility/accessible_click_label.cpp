@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessible_click_label.h"
+#include "accessibility/accessible_click_label.h"
 
-#include "accessibility.h"
-#include "click_label.h"
+#include "accessibility/accessibility.h"
+#include "widgets/click_label.h"
 
 #include <QTimer>
 

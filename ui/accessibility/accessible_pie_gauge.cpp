@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessible_pie_gauge.h"
+#include "accessibility/accessible_pie_gauge.h"
 
-#include "accessibility.h"
-#include "pie_gauge.h"
+#include "accessibility/accessibility.h"
+#include "widgets/pie_gauge.h"
 
 AccessiblePieGauge::AccessiblePieGauge(PieGauge& gauge)
     : QAccessibleWidget(&gauge, QAccessible::StaticText)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessible_window.h"
+#include "accessibility/accessible_window.h"
 
 #include <QPushButton>
 

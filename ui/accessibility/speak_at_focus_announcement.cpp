@@ -3,7 +3,7 @@
 // announcement's words as they are, each time, whatever the focused widget's
 // name says.
 
-#include "speak_at_focus.h"
+#include "accessibility/speak_at_focus.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // Linux only, for a Qt without announcements: the words go to the AT-SPI
 // bus as name changes of the focused widget.
 
-#include "speak_at_focus.h"
+#include "accessibility/speak_at_focus.h"
 
 #include <QAccessible>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "design_fonts.h"
+#include "form1/design_fonts.h"
 
 QString StandInFamily(Typeface typeface)
 {

@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "farewell.h"
+#include "form1/farewell.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QInputEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// How often a wait for a clip's start looks at the player.
-constexpr std::chrono::milliseconds kLookEvery{5};
 
 // While it lives, drops what the child does and what the window would do by
 // itself: input anywhere, and the timer ticks and queued calls of the window
@@ -63,42 +55,21 @@ private:
     QWidget& m_window;
 };
 
-// Runs the event loop until `ready` holds or `deadline` has passed.
-void RunEventsUntil(Clock::time_point deadline, const std::function<bool()>& ready)
-{
-    QEventLoop loop;
-    QTimer look;
-    look.setSingleShot(true);
-    look.setTimerType(Qt::PreciseTimer);
-    const auto done = [&] {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if ((ready && ready()) || left.count() <= 0)
-            return true;
-        look.start(ready ? std::min(left, kLookEvery) : left);
-        return false;
-    };
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    if (!done())
-        loop.exec();
-}
-
 } // namespace
 
-void SayFarewell(SoundCuePlayer& sounds, QWidget& window)
+void SayFarewell(SoundCuePlayer& sounds, QWidget& window, FarewellClock& clock)
 {
+    using Clock = FarewellClock::Clock;
     const StillWindow still(window);
     Clock::duration startAllowance = kFarewellStartAllowance;
     for (const FarewellStep& step : kFarewellSteps) {
-        const Clock::time_point asked = Clock::now();
+        const Clock::time_point asked = clock.Now();
         sounds.PlaySoundCue(step.Cue);
-        RunEventsUntil(asked + startAllowance, [&] { return sounds.LatestCueStart() != CueStart::Pending; });
-        const Clock::time_point looked = Clock::now();
+        clock.RunUntil(asked + startAllowance, [&] { return sounds.LatestCueStart() != CueStart::Pending; });
+        const Clock::time_point looked = clock.Now();
         startAllowance -= std::min(startAllowance, looked - asked);
         // A clip still pending when the allowance ran out may start any moment.
         const Clock::time_point started = sounds.LatestCueStart() == CueStart::Never ? asked : looked;
-        RunEventsUntil(started + step.Wait, {});
+        clock.RunUntil(started + step.Wait, {});
     }
 }

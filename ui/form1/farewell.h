@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "form1/farewell_clock.h"
 #include "sound_cue_player.h"
 
 #include <array>
@@ -13,7 +14,8 @@ class QWidget;
 // a wait. For the child the window stands still all along: its timers do not
 // tick and keys, clicks and queued presses are dropped. For the desktop the
 // program goes on answering (a compositor marks a window that stops
-// answering as hung), so the waits run the event loop rather than sleep.
+// answering as hung), so the waits run the event loop (EventLoopClock)
+// rather than sleep.
 struct FarewellStep {
     SoundCue Cue;
     // From the moment the clip starts to play, so each clip plays out before
@@ -33,5 +35,5 @@ inline constexpr std::array<FarewellStep, 2> kFarewellSteps{{
 inline constexpr std::chrono::milliseconds kFarewellStartAllowance{2200};
 
 // Says goodbye through `sounds` while `window` stands still; returns when
-// both waits are over.
-void SayFarewell(SoundCuePlayer& sounds, QWidget& window);
+// both waits, told by `clock`, are over.
+void SayFarewell(SoundCuePlayer& sounds, QWidget& window, FarewellClock& clock);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "form1/form1.h"
 
-#include "click_group_box.h"
-#include "click_label.h"
-#include "form1_design.h"
-#include "window_shape.h"
+#include "form1/form1_design.h"
+#include "form1/window_shape.h"
+#include "widgets/click_group_box.h"
+#include "widgets/click_label.h"
 
 #include "sound_cue_player.h"
 

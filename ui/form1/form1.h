@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "click_tracker.h"
-#include "form1_controls.h"
+#include "form1/form1_controls.h"
+#include "widgets/click_tracker.h"
 
 #include "drill_state.h"
 #include "random_source.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1_accessible_names.h"
+#include "form1/form1_accessible_names.h"
 
-#include "click_group_box.h"
-#include "click_label.h"
-#include "form1_controls.h"
+#include "form1/form1_controls.h"
+#include "widgets/click_group_box.h"
+#include "widgets/click_label.h"
 
 #include <QProgressBar>
 #include <QSlider>

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1_design.h"
+#include "form1/form1_design.h"
 
-#include "accessibility.h"
-#include "click_group_box.h"
-#include "click_label.h"
-#include "design_colors.h"
-#include "design_fonts.h"
-#include "form1_accessible_names.h"
-#include "journal_edit.h"
-#include "pie_gauge.h"
-#include "pixel_art.h"
-#include "utf8_text.h"
-#include "widget_colors.h"
+#include "accessibility/accessibility.h"
+#include "form1/design_colors.h"
+#include "form1/design_fonts.h"
+#include "form1/form1_accessible_names.h"
+#include "form1/pixel_art.h"
+#include "form1/utf8_text.h"
+#include "form1/widget_colors.h"
+#include "widgets/click_group_box.h"
+#include "widgets/click_label.h"
+#include "widgets/journal_edit.h"
+#include "widgets/pie_gauge.h"
 
 #include "pictures.h"
+#include "timekeeping.h"
 #include "title_scroller.h"
 
 #include <QAction>
@@ -115,8 +116,9 @@ const LabelDesign kLabelsBeforeGauge[] = {
 
 // The labels and pictures between the gauge and the count pictures.
 const LabelDesign kLabelsAfterGauge[] = {
+    // Its text is the allowance's, written once the track is built.
     {.Member = &C::MennyiIdoLbl, .Name = "MennyiIdoLbl", .Geometry = {456, 160, 64, 19},
-     .Text = "30 mp", .Font = kArialRead, .Color = DesignColor::White,
+     .Font = kArialRead, .Color = DesignColor::White,
      .Alignment = Qt::AlignRight},
     {.Member = &C::ElteltIdo, .Name = "ElteltIdo", .Geometry = {456, 128, 64, 19},
      .Text = "60 mp", .Font = kArialRead, .Color = DesignColor::Yellow,
@@ -255,8 +257,8 @@ QSlider* BuildTimeTrack(QWidget& form)
     auto* track = new QSlider(Qt::Vertical, &form);
     track->setObjectName(QStringLiteral("TimerTrack"));
     track->setGeometry(528, 32, 25, 153);
-    track->setRange(1, 120);
-    track->setValue(30);
+    track->setRange(kAllowanceMinSeconds, kAllowanceMaxSeconds);
+    track->setValue(kAllowanceDefaultSeconds);
     track->setSingleStep(1);
     track->setPageStep(2);
     track->setTickPosition(QSlider::NoTicks);
@@ -374,7 +376,7 @@ Form1Controls BuildForm1Design(QWidget& form)
     BuildLabels(form, controls, kLabelsBeforeGauge);
     controls.Label2->setText(FromUtf8(TitleBaseText()));
 
-    controls.Kor = new PieGauge(&form);
+    controls.Kor = new PieGauge({.Ground = DesignColor::Window, .Slice = DesignColor::Lime}, &form);
     controls.Kor->setObjectName(QStringLiteral("Kor"));
     controls.Kor->setGeometry(QRect(QPoint(330, 96), kPieDesignSize));
     controls.Kor->setFont(FontOf(kArialRead));
@@ -389,6 +391,7 @@ Form1Controls BuildForm1Design(QWidget& form)
     controls.SzamkorBox = BuildRangeBox(form, controls);
     controls.Eredmeny = BuildAnswerField(form);
     controls.TimerTrack = BuildTimeTrack(form);
+    controls.MennyiIdoLbl->setText(FromUtf8(TimeLimitChanged(controls.TimerTrack->value())));
     controls.ProgressBar = BuildTimeBar(form);
     controls.Generalas = BuildHiddenButton(form, "Generalas", {456, 48, 75, 25});
     controls.Ellenorzes = BuildHiddenButton(form, "Ellenorzes", {456, 72, 75, 25});

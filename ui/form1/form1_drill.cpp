@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Posing problems, judging answers, the mode and range controls.
-#include "form1.h"
-#include "form1_design.h"
-#include "utf8_text.h"
+#include "form1/form1.h"
+#include "form1/form1_design.h"
+#include "form1/utf8_text.h"
 
-#include "accessibility.h"
-#include "click_label.h"
-#include "journal.h"
-#include "message_boxes.h"
-#include "pie_gauge.h"
-#include "window_shape.h"
+#include "accessibility/accessibility.h"
+#include "form1/journal.h"
+#include "form1/message_boxes.h"
+#include "form1/window_shape.h"
+#include "widgets/click_label.h"
+#include "widgets/pie_gauge.h"
 
 #include "answer_check.h"
 #include "problem_generator.h"
@@ -90,10 +90,25 @@ void TForm1::SayProblemAgain(const QString& lead)
     SayProblem(m_ui.Eredmeny->accessibleName(), lead);
 }
 
+namespace {
+
+int MitLeft(DrillMode mode)
+{
+    switch (mode) {
+    case DrillMode::Addition:
+        return kMitLeftAddition;
+    case DrillMode::Subtraction:
+        return kMitLeftSubtraction;
+    }
+    return kMitLeftAddition;
+}
+
+} // namespace
+
 void TForm1::ShowOperator(DrillMode mode)
 {
     m_ui.Mit->setText(FromUtf8(OperatorSign(mode)));
-    m_ui.Mit->move(mode == DrillMode::Addition ? kMitLeftAddition : kMitLeftSubtraction, m_ui.Mit->y());
+    m_ui.Mit->move(MitLeft(mode), m_ui.Mit->y());
 }
 
 void TForm1::WriteCounters()

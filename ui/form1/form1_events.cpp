@@ -4,9 +4,9 @@
 // field's characters, the focus moves and the presses that give the focus.
 // (The window's shortcuts need no help: no control here claims their keys,
 // and the input tests pin that on both the offscreen and the X11 platform.)
-#include "form1.h"
+#include "form1/form1.h"
 
-#include "typed_character.h"
+#include "form1/typed_character.h"
 
 #include "answer_check.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Leaving the program: every close asks first, and only a yes ends it.
-#include "form1.h"
+#include "form1/form1.h"
 
-#include "farewell.h"
-#include "message_boxes.h"
+#include "form1/farewell.h"
+#include "form1/message_boxes.h"
 
 #include <QCloseEvent>
 
@@ -38,6 +38,7 @@ bool TForm1::FormCloseQuery()
 {
     if (!ConfirmExit(*this))
         return false;
-    SayFarewell(m_sounds, *this);
+    EventLoopClock clock;
+    SayFarewell(m_sounds, *this, clock);
     return true;
 }

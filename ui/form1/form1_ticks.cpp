@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The two timers, the title line and the allowance.
-#include "form1.h"
-#include "utf8_text.h"
+#include "form1/form1.h"
+#include "form1/utf8_text.h"
 
-#include "accessibility.h"
-#include "click_label.h"
-#include "design_colors.h"
-#include "widget_colors.h"
+#include "accessibility/accessibility.h"
+#include "form1/design_colors.h"
+#include "form1/widget_colors.h"
+#include "widgets/click_label.h"
 
 #include "timekeeping.h"
 #include "title_scroller.h"
@@ -36,9 +36,21 @@ void SetTimeBar(QProgressBar& bar, int maximum, int position)
     bar.setUpdatesEnabled(true);
 }
 
+// The caption of the operation being practised is white, the other yellow;
+// the window's tooltip names the operation.
+void ShowMode(QWidget& window, QWidget& practised, QWidget& other, const QString& toolTip)
+{
+    SetForegroundColor(practised, DesignColor::White);
+    SetForegroundColor(other, DesignColor::Yellow);
+    // Unlike a label's text, a tooltip set to the same text still sends its
+    // change event.
+    if (window.toolTip() != toolTip)
+        window.setToolTip(toolTip);
+}
+
 } // namespace
 
-// Every write below costs nothing when the value has not changed.
+// Every write below is skipped, here or by Qt, when the value has not changed.
 void TForm1::SzovegMozogTimerTimer()
 {
     if (!m_drillStarted)
@@ -46,10 +58,14 @@ void TForm1::SzovegMozogTimerTimer()
     m_ui.Miota->setText(FromUtf8(FormatElapsed(m_state.ElapsedMs)));
     m_ui.ElteltIdo->setText(FromUtf8(SecondsText(m_state.QuestionSeconds)));
     WriteCounters();
-    const bool subtraction = m_state.Mode == DrillMode::Subtraction;
-    SetForegroundColor(*m_ui.KivonSzoveg, subtraction ? DesignColor::White : DesignColor::Yellow);
-    SetForegroundColor(*m_ui.OsszeadSzoveg, subtraction ? DesignColor::Yellow : DesignColor::White);
-    setToolTip(subtraction ? QStringLiteral("Kivonás") : QStringLiteral("Összeadás"));
+    switch (m_state.Mode) {
+    case DrillMode::Addition:
+        ShowMode(*this, *m_ui.OsszeadSzoveg, *m_ui.KivonSzoveg, QStringLiteral("Összeadás"));
+        break;
+    case DrillMode::Subtraction:
+        ShowMode(*this, *m_ui.KivonSzoveg, *m_ui.OsszeadSzoveg, QStringLiteral("Kivonás"));
+        break;
+    }
     const QString title = FromUtf8(RotateTitle(m_ui.Label2->text().toStdString()));
     m_ui.Label2->setText(title);
     setWindowTitle(title);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "journal.h"
+#include "form1/journal.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "message_boxes.h"
+#include "form1/message_boxes.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

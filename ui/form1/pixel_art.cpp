@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pixel_art.h"
+#include "form1/pixel_art.h"
 
 QPixmap PixelArtForRatio(const QPixmap& picture, qreal ratio)
 {

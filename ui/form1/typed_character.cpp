@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "typed_character.h"
+#include "form1/typed_character.h"
 
 #include "answer_check.h"
 

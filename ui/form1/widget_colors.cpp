@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widget_colors.h"
+#include "form1/widget_colors.h"
 
 #include <QColor>
 #include <QPalette>

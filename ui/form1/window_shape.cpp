@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_shape.h"
+#include "form1/window_shape.h"
 
 #include <QPaintEvent>
 #include <QPainter>

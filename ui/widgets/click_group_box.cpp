@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "click_group_box.h"
+#include "widgets/click_group_box.h"
 
 ClickGroupBox::ClickGroupBox(QWidget* parent)
     : QGroupBox(parent)

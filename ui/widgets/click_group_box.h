@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "click_tracker.h"
+#include "widgets/click_tracker.h"
 
 #include <QGroupBox>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "click_label.h"
+#include "widgets/click_label.h"
 
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
 
 #include <QMetaMethod>
 

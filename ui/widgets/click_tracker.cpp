@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "click_tracker.h"
+#include "widgets/click_tracker.h"
 
 #include <QMouseEvent>
 #include <QWidget>

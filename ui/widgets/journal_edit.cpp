@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "journal_edit.h"
+#include "widgets/journal_edit.h"
 
 JournalEdit::JournalEdit(QWidget* parent)
     : QTextEdit(parent)

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pie_gauge.h"
+#include "widgets/pie_gauge.h"
 
-#include "accessibility.h"
-#include "design_colors.h"
+#include "accessibility/accessibility.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -14,9 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr QRgb kGroundColor = DesignColor::Window;
-constexpr QRgb kSliceColor = DesignColor::Lime;
 
 // Inverts every pixel under the text's letters. Edge pixels of a letter are
 // inverted in proportion to their coverage, so the letters stay smooth.
@@ -57,22 +53,22 @@ double PieSweepDegrees(int percent)
     return ClampPercent(percent) * 3.6;
 }
 
-QImage RenderPieGauge(QSize size, qreal devicePixelRatio, int value, const QFont& font)
+QImage RenderPieGauge(QSize size, qreal devicePixelRatio, int value, const QFont& font, PieColors colors)
 {
     QImage image(size * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(kGroundColor);
+    image.fill(colors.Ground);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         // Half a pixel in, so the 1 px outline lies wholly inside the size.
         const QRectF oval = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.setPen(QPen(QColor(kSliceColor), 1));
-        painter.setBrush(QColor(kGroundColor));
+        painter.setPen(QPen(QColor(colors.Slice), 1));
+        painter.setBrush(QColor(colors.Ground));
         painter.drawEllipse(oval);
 
         const double sweep = PieSweepDegrees(value);
-        painter.setBrush(QColor(kSliceColor));
+        painter.setBrush(QColor(colors.Slice));
         if (sweep >= 360.0) {
             painter.drawEllipse(oval);
         } else if (sweep > 0.0) {
@@ -86,8 +82,9 @@ QImage RenderPieGauge(QSize size, qreal devicePixelRatio, int value, const QFont
     return image;
 }
 
-PieGauge::PieGauge(QWidget* parent)
+PieGauge::PieGauge(PieColors colors, QWidget* parent)
     : QWidget(parent)
+    , m_colors(colors)
 {
     InstallAccessibility();
 }
@@ -112,5 +109,5 @@ QSize PieGauge::sizeHint() const
 void PieGauge::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), RenderPieGauge(size(), devicePixelRatioF(), m_value, font()));
+    painter.drawImage(QPointF(0, 0), RenderPieGauge(size(), devicePixelRatioF(), m_value, font(), m_colors));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRgb>
 #include <QSize>
 #include <QWidget>
 
@@ -18,17 +19,23 @@ int ClampPercent(int value);
 // the whole ellipse, 360, at 100.
 double PieSweepDegrees(int percent);
 
+// Ground: inside the ellipse and around it; slice: the share and the outline.
+struct PieColors {
+    QRgb Ground = 0;
+    QRgb Slice = 0;
+};
+
 // The gauge as it looks for a value: an ellipse filling the size, the slice,
 // and the value as "%d%%" in the font, centred, its letters inverting the
 // pixels under them.
-QImage RenderPieGauge(QSize size, qreal devicePixelRatio, int value, const QFont& font);
+QImage RenderPieGauge(QSize size, qreal devicePixelRatio, int value, const QFont& font, PieColors colors);
 
 // A pie-style gauge for a percentage. The value is written in the widget's font.
 class PieGauge : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PieGauge(QWidget* parent = nullptr);
+    explicit PieGauge(PieColors colors, QWidget* parent = nullptr);
 
     int value() const { return m_value; }
     // Repaints only when the clamped value changes.
@@ -40,5 +47,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    PieColors m_colors;
     int m_value = 0;
 };
