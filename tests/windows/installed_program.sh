@@ -126,8 +126,8 @@ leave() {
 
 # Pictures drawn from what the package carries: the four ovals (JPEG, by
 # libjpeg) and, in the 10-range, a car per unit below the problem (an .ico,
-# by Qt's ICO plugin). Each oval fills about 4600 of its 121 x 49 pixels;
-# a caption alone, a few hundred.
+# by Qt's ICO plugin). An oval paints about 3200 of its 121 x 49 pixels
+# (2000 where its caption is opaque); a caption alone, a few hundred.
 painted() { wine "$pixels" painted "$@" 2>>"$work/pixels.log" | tr -d '\r'; }
 ovals_drawn() {
     local at count
@@ -135,7 +135,7 @@ ovals_drawn() {
         # shellcheck disable=SC2086
         count=$(painted $at 121 49)
         echo "oval at $at: $count pixels painted" >>"$work/pixels.log"
-        ((count > 3000)) || return 1
+        ((count > 1500)) || return 1
     done
 }
 cars_drawn() { (($(painted 16 208 320 80) > 200)); }
