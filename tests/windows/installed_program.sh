@@ -68,8 +68,11 @@ loud_span_ms() {
     od -An -v -t d2 -w2 "$work/$1.raw" |
         awk '$1 > 1000 || $1 < -1000 { if (!first) first = NR; last = NR } END { print int((last - first) / 22.05) }'
 }
-farewell_min_ms=3800
-farewell_max_ms=6000
+# The farewell's figures, from the program's own header: both waits, and as
+# on Linux at most a second more for a clip that plays to start.
+source "$here/../e2e/lib/farewell.sh"
+farewell_min_ms=$farewell_waits_ms
+farewell_max_ms=$((farewell_waits_ms + 1000))
 
 # The folder an uninstall key names, empty when there is no key.
 key_folder() { wine reg query "$1" /v InstallLocation /reg:64 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'; }
