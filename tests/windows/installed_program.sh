@@ -93,6 +93,18 @@ installed=$drive_c/Program\ Files/Ternavik
 no_key "$own_key" || fail "an install for everyone wrote the user's uninstall key"
 echo "installed for everyone in C:\\Program Files\\Ternavik"
 
+# What the program tells Windows: its manifest (as whoever starts it, made
+# for Windows 10 and 11, DPI aware per monitor) and its copyright. Version
+# texts are UTF-16.
+utf16_in() { python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' "$1" "$2"; }
+for wanted in 'level="asInvoker"' '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' '>PerMonitorV2<'; do
+    grep -aqF "$wanted" "$installed/ternavik.exe" || fail "ternavik.exe's manifest lacks $wanted"
+done
+for exe in "$installed/ternavik.exe" "$setup"; do
+    utf16_in "$exe" "© " && utf16_in "$exe" " The Ternavik maintainers" && utf16_in "$exe" CompanyName ||
+        fail "$(basename "$exe") carries no copyright with year and holder, or no company"
+done
+
 # --- The program, from its installed folder.
 pid=""
 wid=""

@@ -43,6 +43,11 @@ expect_page() {
     echo "page: $1"
 }
 
+# It asks for no more than the user has: a standard user is never asked
+# for an administrator, and can install only for themselves.
+grep -aqF 'requestedExecutionLevel level="highestAvailable"' "$setup" ||
+    fail "the installer's manifest does not run it as whoever starts it"
+
 wine "$setup" >"$work/setup.log" 2>&1 &
 expect_page "Üdvözli a(z) Ternavik Telepítő Varázsló" "Tovább >"
 press "Tovább >"
