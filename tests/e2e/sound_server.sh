@@ -225,6 +225,8 @@ expect_heard farewell 5 "no farewell heard"
 start_program late-server
 wait_for_window
 # Its start cue found no server; a try soon after that is held back a while.
+# Nothing outside the program shows when its first try has failed, so this
+# waits a fixed time that covers it and the first back-off.
 sleep 3
 start_pulseaudio
 record late
