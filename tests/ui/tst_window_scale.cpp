@@ -181,7 +181,10 @@ private slots:
         constexpr QRgb ground = 0xFF555555;
         const double single = EdgeShare(m_single, rect, ground, ink);
         const double doubled = EdgeShare(m_double, Twice(rect), ground, ink);
-        QVERIFY2(doubled < single * 0.75, qPrintable(QStringLiteral("%1 -> %2").arg(single).arg(doubled)));
+        // Text enlarged from scale 1 keeps its share (or, smoothed, grows it);
+        // drawn afresh it drops, to about half, or three quarters with a hinted
+        // face whose upright strokes sit on whole pixels (Wine's stand-in for Arial).
+        QVERIFY2(doubled < single * 0.85, qPrintable(QStringLiteral("%1 -> %2").arg(single).arg(doubled)));
     }
 
 private:

@@ -48,8 +48,8 @@ bool IsCheckable(HWND control)
     if (_wcsicmp(kind, L"Button") != 0)
         return false;
     const auto style = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
-    return style == BS_CHECKBOX || style == BS_AUTOCHECKBOX || style == BS_RADIOBUTTON ||
-           style == BS_AUTORADIOBUTTON || style == BS_3STATE || style == BS_AUTO3STATE;
+    return style == BS_CHECKBOX || style == BS_AUTOCHECKBOX || style == BS_RADIOBUTTON || style == BS_AUTORADIOBUTTON ||
+        style == BS_3STATE || style == BS_AUTO3STATE;
 }
 
 struct Search {
