@@ -5,6 +5,9 @@
 #include "accessibility/accessible_click_label.h"
 #include "accessibility/accessible_pie_gauge.h"
 #include "accessibility/accessible_window.h"
+#ifdef TERNAVIK_ATSPI
+#include "accessibility/atspi_name_change.h"
+#endif
 #include "accessibility/speak_at_focus.h"
 #include "widgets/click_label.h"
 #include "widgets/pie_gauge.h"
@@ -74,16 +77,25 @@ void WithoutAccessibilityEvents(const std::function<void()>& change)
 
 void NameAndSpeak(QWidget& widget, const QString& name, const QString& spoken)
 {
-    // Qt's own event would carry no words; the ones spoken below do.
+    // Qt's own event would carry no words, or with a later Qt the bare name,
+    // which a screen reader would say besides the words below.
     WithoutAccessibilityEvents([&] { widget.setAccessibleName(name); });
+    if (!QAccessible::isActive())
+        return;
 #ifdef TERNAVIK_SPEAKS_AT_FOCUS
     // Elsewhere it is heard when the focus comes to the widget.
-    if (!QAccessible::isActive() || !widget.hasFocus())
-        return;
-    SpeakAtFocus(widget, spoken);
+    if (widget.hasFocus())
+        SpeakAtFocus(widget, spoken);
 #else
     // Only as the widget's name, when the focus comes to it.
     Q_UNUSED(spoken);
+#endif
+#ifdef TERNAVIK_ATSPI
+    // Last, after words that may have gone as names themselves: a screen
+    // reader's copy of the name is dropped, so where-am-I reads the problem
+    // on screen now, not the one its copy was made of.
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget))
+        SendNameChangeWithoutName(*accessible);
 #endif
 }
 

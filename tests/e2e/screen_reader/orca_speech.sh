@@ -116,6 +116,14 @@ heard=$(utterance_beginning "$mark" "Rossz válasz. " "after a wrong answer")
 problem=$(probe problem)
 [[ $heard == "Rossz válasz. $problem" ]] || fail "after a wrong answer Orca said '$heard', the problem is '$problem'"
 
+# Where-am-I after two answers: the problem on screen now, not the one Orca
+# first read in the field.
+mark=$(lines)
+xdotool key KP_Enter
+heard=$(utterance_beginning "$mark" "$problem" "when asked where-am-I")
+stale=$(said_since "$mark" | grep -v "^$problem" | grep "=" || true)
+[[ -z $stale ]] || fail "where-am-I also said another problem: $stale"
+
 # The allowance runs out: "Időn túl" and the same problem again.
 mark=$(lines)
 probe allowance 1 || fail "the allowance could not be set"
