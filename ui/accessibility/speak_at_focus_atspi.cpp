@@ -6,10 +6,12 @@
 
 #include "accessibility/atspi_name_change.h"
 
+#include "accessibility/spoken.h"
+
 #include <QAccessible>
 #include <QWidget>
 
-void SpeakAtFocus(QWidget& widget, const QString& words)
+void SpeakAtFocus(QWidget& widget, const Spoken& spoken)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
     if (accessible == nullptr)
@@ -19,5 +21,5 @@ void SpeakAtFocus(QWidget& widget, const QString& words)
     // the one before; an empty one in between lets the same words be heard
     // again.
     SendNameChange(*accessible, QString());
-    SendNameChange(*accessible, words);
+    SendNameChange(*accessible, spoken.Words);
 }

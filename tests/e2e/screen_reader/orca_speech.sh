@@ -144,6 +144,16 @@ mark=$(lines)
 probe press Újrakezdés >/dev/null || fail "pressing the reset caption failed"
 expect_said "$mark" "$problem" "after a counter reset"
 
+# A range switch is said once, briefly, where the child is; the problem stays.
+for range in "F2 20-as számkör" "F1 10-es számkör"; do
+    mark=$(lines)
+    xdotool key "${range%% *}"
+    expect_said "$mark" "${range#* }" "after ${range%% *}"
+    sleep 2
+    [[ $(said_since "$mark") == "${range#* }" ]] || fail "after ${range%% *} Orca said: $(said_since "$mark")"
+    [[ $(probe problem) == "$problem" ]] || fail "${range%% *} changed the problem"
+done
+
 # Tab out of the journal: Orca ends up at the answer field, and names it.
 wid=$(xdotool search --onlyvisible --pid "$program" | head -n 1)
 mark=$(lines)
