@@ -387,6 +387,23 @@ private slots:
         QCOMPARE(control.valueInterface()->currentValue().toInt(), value);
     }
 
+    // The allowance is read as seconds, not as a share of the slider, and a
+    // screen reader can still set it.
+    void allowanceIsReadAsSeconds()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        QSlider& track = *m_fixture->Ui().TimerTrack;
+        QAccessibleInterface& slider = Accessible(&track);
+        QCOMPARE(slider.role(), QAccessible::Slider);
+        QCOMPARE(slider.text(QAccessible::Value), QStringLiteral("%1 mp").arg(kAllowanceDefaultSeconds));
+        QAccessibleValueInterface& value = *slider.valueInterface();
+        QCOMPARE(value.minimumValue().toInt(), kAllowanceMinSeconds);
+        QCOMPARE(value.maximumValue().toInt(), kAllowanceMaxSeconds);
+        value.setCurrentValue(kAllowanceMinSeconds);
+        QCOMPARE(track.value(), kAllowanceMinSeconds);
+        QCOMPARE(slider.text(QAccessible::Value), QStringLiteral("%1 mp").arg(kAllowanceMinSeconds));
+    }
+
     void journalLinesAreReadable()
     {
         m_fixture->Random().Queue({4, 2}); // 2 + 3

@@ -4,6 +4,7 @@
 
 #include "accessibility/accessible_click_label.h"
 #include "accessibility/accessible_pie_gauge.h"
+#include "accessibility/accessible_seconds_slider.h"
 #include "accessibility/accessible_window.h"
 #ifdef TERNAVIK_ATSPI
 #include "accessibility/atspi_name_change.h"
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QSlider>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +31,9 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         return new AccessibleClickLabel(*qobject_cast<ClickLabel*>(object));
     if (className == QLatin1String("PieGauge"))
         return new AccessiblePieGauge(*qobject_cast<PieGauge*>(object));
+    // The window's one slider, the allowance in seconds.
+    if (className == QLatin1String("QSlider") && object->objectName() == QLatin1String("TimerTrack"))
+        return new AccessibleSecondsSlider(*qobject_cast<QSlider*>(object));
     if (className == QLatin1String("TForm1"))
         return new AccessibleWindow(*qobject_cast<QWidget*>(object));
     return nullptr;
