@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility/accessibility.h"
 #include "accessibility/accessible_click_label.h"
+#include "accessibility/spoken.h"
 #include "form1/form1_design.h"
 #include "form1_fixture.h"
 #include "title_scroller.h"
@@ -15,6 +17,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTextEdit>
+
+#include <utility>
 
 // Qt dispatches accessibility events only while a screen reader's bridge is
 // active, which no test platform offers; these tests read what a screen
@@ -38,6 +42,29 @@ QString Name(QObject* object)
 {
     return Accessible(object).text(QAccessible::Name);
 }
+
+// A screen reader listening while it lives: what the window says is
+// recorded, with the widget it was said at, in place of the platform's
+// delivery.
+class ListeningScreenReader {
+public:
+    ListeningScreenReader()
+    {
+        s_heard.clear();
+        m_delivery = InstallSpokenDelivery([](QWidget& widget, const Spoken& spoken) {
+            s_heard.push_back({widget.objectName(), spoken});
+        });
+    }
+    ~ListeningScreenReader() { InstallSpokenDelivery(m_delivery); }
+    ListeningScreenReader(const ListeningScreenReader&) = delete;
+    ListeningScreenReader& operator=(const ListeningScreenReader&) = delete;
+
+    static QList<std::pair<QString, Spoken>> TakeHeard() { return std::exchange(s_heard, {}); }
+
+private:
+    static inline QList<std::pair<QString, Spoken>> s_heard;
+    SpokenDelivery m_delivery = nullptr;
+};
 
 } // namespace
 
@@ -180,6 +207,106 @@ private slots:
         QCOMPARE(field.text(QAccessible::Description), QStringLiteral("Eredmény"));
     }
 
+    // Each moment the window speaks, it says one thing, of its kind, at the
+    // answer field where the child is; the field's name is then the problem
+    // on screen. "%1" stands for that problem.
+    void eachMomentIsSpokenOnceWithItsKind_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<SpokenKind>("kind");
+        QTest::addColumn<QString>("words");
+        // clang-format off
+        QTest::newRow("right answer") << "right" << SpokenKind::Verdict << "Jó válasz. %1";
+        QTest::newRow("wrong answer") << "wrong" << SpokenKind::Verdict << "Rossz válasz. %1";
+        QTest::newRow("time-out") << "time-out" << SpokenKind::TimeOut << "Időn túl. %1";
+        QTest::newRow("counter reset") << "reset" << SpokenKind::Reset << "%1";
+        QTest::newRow("operation switch") << "subtraction" << SpokenKind::Problem << "%1";
+        QTest::newRow("F2") << "F2" << SpokenKind::Range << "20-as számkör";
+        QTest::newRow("F10") << "F10" << SpokenKind::Range << "100-as számkör";
+        QTest::newRow("F1 after F2") << "F2 F1" << SpokenKind::Range << "10-es számkör";
+        // clang-format on
+    }
+    void eachMomentIsSpokenOnceWithItsKind()
+    {
+        QFETCH(QString, action);
+        QFETCH(SpokenKind, kind);
+        QFETCH(QString, words);
+        m_fixture->Random().Queue({4, 2}); // 2 + 3 first
+        const ListeningScreenReader reader;
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        // The first problem is heard as the field's name as the focus comes.
+        QCOMPARE(ListeningScreenReader::TakeHeard(), {});
+        const QString shown = Name(ui.Eredmeny);
+
+        if (action == QLatin1String("right")) {
+            m_fixture->Answer(m_fixture->RightAnswer());
+        } else if (action == QLatin1String("wrong")) {
+            m_fixture->Answer(QStringLiteral("99"));
+        } else if (action == QLatin1String("time-out")) {
+            ui.TimerTrack->setValue(kAllowanceMinSeconds);
+            while (form.State().TimeoutCount == 0)
+                form.MennyiIdoTimerTimer();
+        } else if (action == QLatin1String("reset")) {
+            form.UjrakepClick();
+        } else if (action == QLatin1String("subtraction")) {
+            form.KivonSzovegClick();
+        } else {
+            const QStringList keys = action.split(u' ');
+            for (const QString& key : keys.mid(0, keys.size() - 1))
+                QTest::keyClick(ui.Eredmeny, QKeySequence::fromString(key)[0].key());
+            ListeningScreenReader::TakeHeard();
+            QTest::keyClick(ui.Eredmeny, QKeySequence::fromString(keys.back())[0].key());
+            // The problem stays, and so does its name.
+            QCOMPARE(Name(ui.Eredmeny), shown);
+        }
+
+        const QString problem = Name(ui.Eredmeny);
+        QCOMPARE(problem,
+                 QStringLiteral("%1 %2 %3 =")
+                     .arg(form.State().Current.FirstTerm)
+                     .arg(form.State().Mode == DrillMode::Addition ? QStringLiteral("+") : QStringLiteral("-"))
+                     .arg(form.State().Current.SecondTerm));
+        const auto heard = ListeningScreenReader::TakeHeard();
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(heard.front().first, QStringLiteral("Eredmeny"));
+        QCOMPARE(heard.front().second, (Spoken{kind, words.contains(u'%') ? words.arg(problem) : words}));
+    }
+
+    // Where the child is not in the answer field nothing is said: the problem
+    // is heard as the field's name when the focus comes back. Nor is a range
+    // said that did not change.
+    void nothingIsSaidAwayFromTheAnswerField_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("time-out in the journal") << "journal";
+        QTest::newRow("F2 again") << "F2 again";
+    }
+    void nothingIsSaidAwayFromTheAnswerField()
+    {
+        QFETCH(QString, situation);
+        const ListeningScreenReader reader;
+        QVERIFY(m_fixture->ShowActive());
+        TForm1& form = m_fixture->Form();
+        const Form1Controls& ui = form.Ui();
+        if (situation == QLatin1String("journal")) {
+            // The slider sends the focus back to the answer field.
+            ui.TimerTrack->setValue(kAllowanceMinSeconds);
+            QTest::mouseClick(ui.Memo->viewport(), Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), ui.Memo);
+            while (form.State().TimeoutCount == 0)
+                form.MennyiIdoTimerTimer();
+        } else {
+            QTest::keyClick(ui.Eredmeny, Qt::Key_F2);
+            ListeningScreenReader::TakeHeard();
+            QTest::keyClick(ui.Eredmeny, Qt::Key_F2);
+        }
+        QCOMPARE(ListeningScreenReader::TakeHeard(), {});
+        QCOMPARE(Name(ui.Eredmeny),
+                 QStringLiteral("%1 + %2 =").arg(form.State().Current.FirstTerm).arg(form.State().Current.SecondTerm));
+    }
+
     // Every read-out is heard with what it counts.
     void readoutsAreHeardWithTheirCaptions_data()
     {
@@ -258,6 +385,23 @@ private slots:
         QCOMPARE(control.text(QAccessible::Description), description);
         QVERIFY(control.valueInterface() != nullptr);
         QCOMPARE(control.valueInterface()->currentValue().toInt(), value);
+    }
+
+    // The allowance is read as seconds, not as a share of the slider, and a
+    // screen reader can still set it.
+    void allowanceIsReadAsSeconds()
+    {
+        QVERIFY(m_fixture->ShowActive());
+        QSlider& track = *m_fixture->Ui().TimerTrack;
+        QAccessibleInterface& slider = Accessible(&track);
+        QCOMPARE(slider.role(), QAccessible::Slider);
+        QCOMPARE(slider.text(QAccessible::Value), QStringLiteral("%1 mp").arg(kAllowanceDefaultSeconds));
+        QAccessibleValueInterface& value = *slider.valueInterface();
+        QCOMPARE(value.minimumValue().toInt(), kAllowanceMinSeconds);
+        QCOMPARE(value.maximumValue().toInt(), kAllowanceMaxSeconds);
+        value.setCurrentValue(kAllowanceMinSeconds);
+        QCOMPARE(track.value(), kAllowanceMinSeconds);
+        QCOMPARE(slider.text(QAccessible::Value), QStringLiteral("%1 mp").arg(kAllowanceMinSeconds));
     }
 
     void journalLinesAreReadable()

@@ -4,16 +4,24 @@
 
 #include "accessibility/accessible_click_label.h"
 #include "accessibility/accessible_pie_gauge.h"
+#include "accessibility/accessible_seconds_slider.h"
 #include "accessibility/accessible_window.h"
+#ifdef TERNAVIK_ATSPI
+#include "accessibility/atspi_name_change.h"
+#endif
 #include "accessibility/speak_at_focus.h"
+#include "accessibility/spoken.h"
 #include "widgets/click_label.h"
 #include "widgets/pie_gauge.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QSlider>
 #include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -23,6 +31,9 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         return new AccessibleClickLabel(*qobject_cast<ClickLabel*>(object));
     if (className == QLatin1String("PieGauge"))
         return new AccessiblePieGauge(*qobject_cast<PieGauge*>(object));
+    // The window's one slider, the allowance in seconds.
+    if (className == QLatin1String("QSlider") && object->objectName() == QLatin1String("TimerTrack"))
+        return new AccessibleSecondsSlider(*qobject_cast<QSlider*>(object));
     if (className == QLatin1String("TForm1"))
         return new AccessibleWindow(*qobject_cast<QWidget*>(object));
     return nullptr;
@@ -65,25 +76,63 @@ QString NameOrHint(const QWidget& widget)
     return widget.accessibleName().isEmpty() ? widget.toolTip() : widget.accessibleName();
 }
 
+namespace {
+
+bool g_silent = false;
+
+} // namespace
+
 void WithoutAccessibilityEvents(const std::function<void()>& change)
 {
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    const bool wasSilent = std::exchange(g_silent, true);
     change();
+    g_silent = wasSilent;
     QAccessible::installUpdateHandler(previous);
 }
 
-void NameAndSpeak(QWidget& widget, const QString& name, const QString& spoken)
-{
-    // Qt's own event would carry no words; the ones spoken below do.
-    WithoutAccessibilityEvents([&] { widget.setAccessibleName(name); });
+namespace {
+
 #ifdef TERNAVIK_SPEAKS_AT_FOCUS
-    // Elsewhere it is heard when the focus comes to the widget.
-    if (!QAccessible::isActive() || !widget.hasFocus())
-        return;
-    SpeakAtFocus(widget, spoken);
+void SpeakWhileListening(QWidget& widget, const Spoken& spoken)
+{
+    if (QAccessible::isActive())
+        SpeakAtFocus(widget, spoken);
+}
+
+SpokenDelivery g_delivery = &SpeakWhileListening;
 #else
-    // Only as the widget's name, when the focus comes to it.
-    Q_UNUSED(spoken);
+// Heard only as the widget's name, when the focus comes to it.
+SpokenDelivery g_delivery = nullptr;
+#endif
+
+} // namespace
+
+SpokenDelivery InstallSpokenDelivery(SpokenDelivery delivery)
+{
+    return std::exchange(g_delivery, delivery);
+}
+
+void SpeakIfFocused(QWidget& widget, const Spoken& spoken)
+{
+    // Elsewhere it is heard when the focus comes to the widget.
+    if (!g_silent && widget.hasFocus() && g_delivery != nullptr)
+        g_delivery(widget, spoken);
+}
+
+void NameAndSpeak(QWidget& widget, const QString& name, const Spoken& spoken)
+{
+    // Qt's own event would carry no words, or with a later Qt the bare name,
+    // which a screen reader would say besides the words below.
+    WithoutAccessibilityEvents([&] { widget.setAccessibleName(name); });
+    SpeakIfFocused(widget, spoken);
+#ifdef TERNAVIK_ATSPI
+    // Last, after words that may have gone as names themselves: a screen
+    // reader's copy of the name is dropped, so where-am-I reads the problem
+    // on screen now, not the one its copy was made of.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    if (!g_silent && QAccessible::isActive() && accessible != nullptr)
+        SendNameChangeWithoutName(*accessible);
 #endif
 }
 

@@ -2,9 +2,10 @@
 
 #pragma once
 
-class QString;
+struct Spoken;
 class QWidget;
 
-// Has screen readers say `words` now, for the focused `widget`, even when
-// they are what was said last time. Call only while a screen reader listens.
-void SpeakAtFocus(QWidget& widget, const QString& words);
+// Has screen readers say `spoken` now, for the focused `widget`, even when
+// it is what was said last time: the platform's own delivery, one per build.
+// Call only while a screen reader listens.
+void SpeakAtFocus(QWidget& widget, const Spoken& spoken);

@@ -71,15 +71,18 @@ void TForm1::ConnectHandlers()
     connect(ui.N20asszmkr1, &QAction::triggered, this, &TForm1::N20asszmkr1Click);
     connect(ui.N100asszmkr1, &QAction::triggered, this, &TForm1::N100asszmkr1Click);
     for (QRadioButton* radio : {ui.Szamkor10, ui.Szamkor20, ui.Szamkor100}) {
-        connect(radio, &QRadioButton::toggled, this, [this](bool selected) {
+        connect(radio, &QRadioButton::toggled, this, [this, radio](bool selected) {
             if (!selected)
                 return;
             const bool fromRangeBox = m_ui.SzamkorBox->isAncestorOf(QApplication::focusWidget());
             SzamkorBoxClick();
             // An arrow key selects the next radio button before it moves the
-            // focus there; the answer field takes it back once the key is done.
+            // focus there, and a screen reader reads that button; the answer
+            // field takes the focus back once the key is done.
             if (fromRangeBox)
                 QMetaObject::invokeMethod(this, &TForm1::FocusAnswerField, Qt::QueuedConnection);
+            else
+                SayRange(*radio);
         });
     }
     connect(ui.SzamkorBox, &QGroupBox::clicked, this, &TForm1::SzamkorBoxClick);

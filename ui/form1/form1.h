@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "accessibility/spoken.h"
 #include "form1/form1_controls.h"
 #include "widgets/click_tracker.h"
 
@@ -93,9 +94,11 @@ private:
     void ConnectHandlers();
     NumberRange SelectedRange() const;
     // `lead`, when given, is said before the new problem: the verdict on the last.
-    void ShowProblem(DrillMode mode, const Problem& problem, const QString& lead = {});
-    void SayProblem(const QString& problem, const QString& lead);
-    void SayProblemAgain(const QString& lead = {});
+    void ShowProblem(DrillMode mode, const Problem& problem, SpokenKind kind = SpokenKind::Problem,
+                     const QString& lead = {});
+    void SayProblem(const QString& problem, SpokenKind kind, const QString& lead);
+    void SayProblemAgain(SpokenKind kind, const QString& lead = {});
+    void SayRange(const QRadioButton& radio);
     void ShowOperator(DrillMode mode);
     void SwitchTo(DrillMode mode);
     void WriteCounters();

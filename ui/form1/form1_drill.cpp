@@ -34,10 +34,13 @@ void TForm1::FormActivate()
     m_ui.Memo->clear();
     ShowOperator(DrillMode::Addition);
     WriteCounters();
-    m_ui.Szamkor10->setChecked(true);
     // The focus comes to the answer field with the window, and a screen
-    // reader reads the first problem there as the field's name: said once.
-    WithoutAccessibilityEvents([&] { ShowProblem(DrillMode::Addition, first); });
+    // reader reads the first problem there as the field's name: said once,
+    // and the range not at all.
+    WithoutAccessibilityEvents([&] {
+        m_ui.Szamkor10->setChecked(true);
+        ShowProblem(DrillMode::Addition, first);
+    });
     FocusAnswerField();
     m_sounds.PlaySoundCue(SoundCue::Indulok);
 }
@@ -51,7 +54,7 @@ NumberRange TForm1::SelectedRange() const
     return NumberRange::Ten;
 }
 
-void TForm1::ShowProblem(DrillMode mode, const Problem& problem, const QString& lead)
+void TForm1::ShowProblem(DrillMode mode, const Problem& problem, SpokenKind kind, const QString& lead)
 {
     m_ui.Almas->setText(FromUtf8(OperatorSign(mode)));
     for (std::size_t i = 0; i < m_ui.Kep.size(); ++i) {
@@ -69,7 +72,7 @@ void TForm1::ShowProblem(DrillMode mode, const Problem& problem, const QString& 
     m_ui.MasodikTag->setText(QString::number(problem.SecondTerm));
     SayProblem(
         QStringLiteral("%1 %2 %3 =").arg(problem.FirstTerm).arg(FromUtf8(OperatorSign(mode))).arg(problem.SecondTerm),
-        lead);
+        kind, lead);
     if (!smallRange)
         return;
     for (std::size_t i = 0; i < m_ui.Kep.size(); ++i) {
@@ -80,14 +83,20 @@ void TForm1::ShowProblem(DrillMode mode, const Problem& problem, const QString& 
 
 // The child answers in this field, so a screen reader hears the problem
 // there, after what has just become of the last one.
-void TForm1::SayProblem(const QString& problem, const QString& lead)
+void TForm1::SayProblem(const QString& problem, SpokenKind kind, const QString& lead)
 {
-    NameAndSpeak(*m_ui.Eredmeny, problem, lead.isEmpty() ? problem : lead + QStringLiteral(". ") + problem);
+    NameAndSpeak(*m_ui.Eredmeny, problem, {kind, lead.isEmpty() ? problem : lead + QStringLiteral(". ") + problem});
 }
 
-void TForm1::SayProblemAgain(const QString& lead)
+void TForm1::SayProblemAgain(SpokenKind kind, const QString& lead)
 {
-    SayProblem(m_ui.Eredmeny->accessibleName(), lead);
+    SayProblem(m_ui.Eredmeny->accessibleName(), kind, lead);
+}
+
+// Briefly, in the words of the radio button's hint; the problem stays.
+void TForm1::SayRange(const QRadioButton& radio)
+{
+    SpeakIfFocused(*m_ui.Eredmeny, {SpokenKind::Range, radio.toolTip()});
 }
 
 namespace {
@@ -147,7 +156,8 @@ void TForm1::EllenorzesClick()
     // Unlike clear(), also drops the undo history, which would grow with every answer.
     m_ui.Eredmeny->setText(QString());
     m_ui.Kor->setValue(judged->SuccessPercent);
-    ShowProblem(m_state.Mode, judged->NextProblem, CaptionWords(judged->Right ? *m_ui.Label4 : *m_ui.Label5));
+    ShowProblem(m_state.Mode, judged->NextProblem, SpokenKind::Verdict,
+                CaptionWords(judged->Right ? *m_ui.Label4 : *m_ui.Label5));
 }
 
 // The subtraction twin of the check, which needs none of its own.
@@ -185,7 +195,7 @@ void TForm1::UjrakepClick()
 {
     ResetCounters(m_state);
     WriteCounters();
-    SayProblemAgain();
+    SayProblemAgain(SpokenKind::Reset);
 }
 
 void TForm1::SelectRange(QRadioButton& radio)

@@ -80,7 +80,7 @@ void TForm1::MennyiIdoTimerTimer()
     const int timeouts = m_state.TimeoutCount;
     SecondTick(m_state, m_ui.TimerTrack->value());
     if (m_state.TimeoutCount != timeouts)
-        SayProblemAgain(CaptionWords(*m_ui.Label6));
+        SayProblemAgain(SpokenKind::TimeOut, CaptionWords(*m_ui.Label6));
 }
 
 void TForm1::Label2Click()

@@ -116,6 +116,14 @@ heard=$(utterance_beginning "$mark" "Rossz válasz. " "after a wrong answer")
 problem=$(probe problem)
 [[ $heard == "Rossz válasz. $problem" ]] || fail "after a wrong answer Orca said '$heard', the problem is '$problem'"
 
+# Where-am-I after two answers: the problem on screen now, not the one Orca
+# first read in the field.
+mark=$(lines)
+xdotool key KP_Enter
+heard=$(utterance_beginning "$mark" "$problem" "when asked where-am-I")
+stale=$(said_since "$mark" | grep -v "^$problem" | grep "=" || true)
+[[ -z $stale ]] || fail "where-am-I also said another problem: $stale"
+
 # The allowance runs out: "Időn túl" and the same problem again.
 mark=$(lines)
 probe allowance 1 || fail "the allowance could not be set"
@@ -135,6 +143,16 @@ expect_said "$mark" "$problem" "after Ctrl+K"
 mark=$(lines)
 probe press Újrakezdés >/dev/null || fail "pressing the reset caption failed"
 expect_said "$mark" "$problem" "after a counter reset"
+
+# A range switch is said once, briefly, where the child is; the problem stays.
+for range in "F2 20-as számkör" "F1 10-es számkör"; do
+    mark=$(lines)
+    xdotool key "${range%% *}"
+    expect_said "$mark" "${range#* }" "after ${range%% *}"
+    sleep 2
+    [[ $(said_since "$mark") == "${range#* }" ]] || fail "after ${range%% *} Orca said: $(said_since "$mark")"
+    [[ $(probe problem) == "$problem" ]] || fail "${range%% *} changed the problem"
+done
 
 # Tab out of the journal: Orca ends up at the answer field, and names it.
 wid=$(xdotool search --onlyvisible --pid "$program" | head -n 1)
