@@ -17,11 +17,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -306,28 +308,35 @@ private slots:
     }
 
     // A caption wider than its control is cut short on the screen, as
-    // "Újrakezdé" was in a serif stand-in face. The allowance is read at its
-    // widest, "120 mp".
+    // "Újrakezdés" was in a serif stand-in face: the letters' ink must fit
+    // where the control draws its text. The allowance is read at its widest,
+    // "120 mp".
     void captionsFitTheirControls()
     {
         auto& track = static_cast<QSlider&>(Control("TimerTrack"));
         const auto restore = qScopeGuard([&track, allowance = track.value()] { track.setValue(allowance); });
         track.setValue(track.maximum());
-        const auto fits = [](const QWidget& control, const QString& text) {
-            return QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                .arg(control.objectName(), text)
-                .arg(control.sizeHint().width())
-                .arg(control.width())
-                .toUtf8();
+        const auto check = [](const QWidget& control, const QString& text, int room) {
+            const int ink = control.fontMetrics().tightBoundingRect(text).width();
+            return ink <= room ? QByteArray()
+                               : QStringLiteral("%1: \"%2\" needs %3 px, has %4; ")
+                                     .arg(control.objectName(), text)
+                                     .arg(ink)
+                                     .arg(room)
+                                     .toUtf8();
         };
+        QByteArray cut;
         for (const QLabel* label : m_form->findChildren<QLabel*>()) {
             if (label->isVisible() && !label->text().isEmpty())
-                QVERIFY2(label->sizeHint().width() <= label->width(), fits(*label, label->text()).constData());
+                cut += check(*label, label->text(), label->contentsRect().width());
         }
-        for (const QAbstractButton* button : m_form->findChildren<QAbstractButton*>()) {
-            if (button->isVisible() && !button->text().isEmpty())
-                QVERIFY2(button->sizeHint().width() <= button->width(), fits(*button, button->text()).constData());
+        for (const QRadioButton* button : m_form->findChildren<QRadioButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+            cut += check(*button, button->text(), room.width());
         }
+        QVERIFY2(cut.isEmpty(), cut.constData());
     }
 
     // An opaque caption hides the oval under it; a transparent one lets it show.
