@@ -9,18 +9,23 @@
 # question, hidden by the desktop, comes back on a click or key, and "Nem"
 # then gives the keys back; no farewell gets the window marked "Not
 # Responding", and each ends within the farewell's figures.
-# Usage: kwin.sh PATH_TO_TERNAVIK PATH_TO_SCREEN_PROBE wayland|xcb [FAREWELLS]
+# Usage: kwin.sh PATH_TO_TERNAVIK PATH_TO_SCREEN_PROBE wayland|xcb [FAREWELLS [pulseaudio]]
+# With "pulseaudio" the program plays to a PulseAudio of the test's own with
+# a null sink, as in a desktop session; otherwise SDL's driver is whatever
+# the environment says.
 set -euo pipefail
 
 bin=$1
 probe=$2
 platform=$3
 farewells=${4:-3}
+sound=${5:-}
 here=$(dirname "$0")
 source "$here/own_servers.sh"
 source "$here/program.sh"
 source "$here/window_pixels.sh"
 source "$here/lib/farewell.sh"
+source "$here/private_pulseaudio.sh"
 
 # KWin's settings, caches and data start empty, whoever runs the test.
 export XDG_CONFIG_HOME="$e2e_dir/config" XDG_DATA_HOME="$e2e_dir/data" XDG_CACHE_HOME="$e2e_dir/cache"
@@ -44,6 +49,8 @@ if [[ $kwin_version != "kwin "[56]"."* ]]; then
     echo "SKIP: this test drives KWin 5 or 6, not '$kwin_version'"
     exit 77
 fi
+# Where a loaded script is found on the bus, before its number.
+if [[ $kwin_version == "kwin 5."* ]]; then script_path=/; else script_path=/Scripting/Script; fi
 # KWin starts this once Wayland and XWayland are up, with their addresses.
 cat >"$e2e_dir/ready.sh" <<EOF
 printf '%s\n' "\$DISPLAY" "\${XAUTHORITY:-}" >"$e2e_dir/xwayland.part"
@@ -87,7 +94,8 @@ JS
     } >"$e2e_dir/$name.js"
     id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting \
         --method org.kde.kwin.Scripting.loadScript "$e2e_dir/$name.js" "$name" | tr -dc 0-9) || return 1
-    gdbus call --session --dest org.kde.KWin --object-path "/$id" --method org.kde.kwin.Script.run >/dev/null || return 1
+    gdbus call --session --dest org.kde.KWin --object-path "$script_path$id" --method org.kde.kwin.Script.run \
+        >/dev/null || return 1
     script_done() { grep -q "$name done" "$e2e_dir/kwin.log"; }
     wait_until 10 script_done || return 1
     [[ -n ${2:-} ]] ||
@@ -139,12 +147,20 @@ if [[ $platform == wayland ]]; then
 else
     program_env=(-u WAYLAND_DISPLAY DISPLAY="$xwayland_display" XAUTHORITY="$xwayland_auth" QT_QPA_PLATFORM=xcb)
 fi
+if [[ $sound == pulseaudio ]]; then
+    start_private_pulseaudio "$e2e_dir/pulse" ternavik_kwin || fail "PulseAudio did not start: $(cat "$e2e_dir/pulse/pulseaudio.log")"
+    own "$pulseaudio_pid"
+    echo "autospawn = no" >"$e2e_dir/pulse/client.conf"
+    program_env+=(-u SDL_AUDIODRIVER PULSE_SERVER="unix:$e2e_dir/pulse/runtime/pulse/native"
+        PULSE_CLIENTCONFIG="$e2e_dir/pulse/client.conf")
+fi
 
 # Behind the program, a window over the whole output that takes clicks.
 env -u WAYLAND_DISPLAY DISPLAY="$xwayland_display" XAUTHORITY="$xwayland_auth" \
     xmessage -geometry ${output_w}x${output_h}+0+0 -buttons "" " " >"$e2e_dir/xmessage.log" 2>&1 &
 own $!
-behind_active() { kwin_js "out(activeWindow() ? activeWindow().resourceClass : 'none');" | grep -qx xmessage; }
+# KWin 5 gives the class in lower case, KWin 6 as the window has it.
+behind_active() { kwin_js "out(activeWindow() ? activeWindow().resourceClass : 'none');" | grep -qix xmessage; }
 wait_until 30 behind_active || fail "the window behind did not come up: $(cat "$e2e_dir/xmessage.log")"
 
 # Starts the program and waits for its window with a problem posed; sets x y.
