@@ -151,7 +151,8 @@ if [[ $sound == pulseaudio ]]; then
     start_private_pulseaudio "$e2e_dir/pulse" ternavik_kwin || fail "PulseAudio did not start: $(cat "$e2e_dir/pulse/pulseaudio.log")"
     own "$pulseaudio_pid"
     echo "autospawn = no" >"$e2e_dir/pulse/client.conf"
-    program_env+=(-u SDL_AUDIODRIVER PULSE_SERVER="unix:$e2e_dir/pulse/runtime/pulse/native"
+    # env takes the names to unset before the assignments.
+    program_env=(-u SDL_AUDIODRIVER "${program_env[@]}" PULSE_SERVER="unix:$e2e_dir/pulse/runtime/pulse/native"
         PULSE_CLIENTCONFIG="$e2e_dir/pulse/client.conf")
 fi
 
