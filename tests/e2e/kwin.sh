@@ -151,6 +151,11 @@ if [[ $sound == pulseaudio ]]; then
     start_private_pulseaudio "$e2e_dir/pulse" ternavik_kwin || fail "PulseAudio did not start: $(cat "$e2e_dir/pulse/pulseaudio.log")"
     own "$pulseaudio_pid"
     echo "autospawn = no" >"$e2e_dir/pulse/client.conf"
+    # Idle, a null sink takes up to 2 s to start a new stream, where a sound
+    # card starts it at once; a recording of its monitor keeps it quick.
+    PULSE_SERVER="unix:$e2e_dir/pulse/runtime/pulse/native" \
+        parec -d ternavik_kwin.monitor --latency-msec=20 >/dev/null 2>"$e2e_dir/parec.log" &
+    own $!
     # env takes the names to unset before the assignments.
     program_env=(-u SDL_AUDIODRIVER "${program_env[@]}" PULSE_SERVER="unix:$e2e_dir/pulse/runtime/pulse/native"
         PULSE_CLIENTCONFIG="$e2e_dir/pulse/client.conf")
