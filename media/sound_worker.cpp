@@ -32,15 +32,18 @@ void SoundWorker::Run(CueMailbox& mailbox)
             break;
         if (const std::optional<CueMailbox::PostedCue> posted = mailbox.TakeCue()) {
             Play(*posted, mailbox);
-        } else if (m_closeAt && m_now() >= *m_closeAt) {
-            // A device that started late may still be playing; one that took
-            // nothing since the last look (its server hangs) never will.
+        } else if (const Clock::time_point now = m_now(); m_closeAt && now >= *m_closeAt) {
+            // A device that started late may still be playing, or have just
+            // played its clip out; one that took nothing since the last look
+            // (its server hangs) never will.
             const std::size_t left = m_output.SamplesLeft();
-            if (left == 0 || left == m_leftAtLastLook || m_output.IsLost()) {
+            if (left == 0 && !m_output.IsLost() && now < m_lingerEnd.load()) {
+                m_closeAt = m_lingerEnd.load();
+            } else if (left == 0 || left == m_leftAtLastLook || m_output.IsLost()) {
                 CloseDevice();
             } else {
                 m_leftAtLastLook = left;
-                m_closeAt = m_now() + PlayingTime(left) + kLinger;
+                m_closeAt = now + PlayingTime(left) + kLinger;
             }
         }
     }
@@ -65,8 +68,15 @@ void SoundWorker::Play(CueMailbox::PostedCue posted, CueMailbox& mailbox)
             return;
         }
     }
-    m_output.Play(*clip, [&mailbox, number = posted.Number] { mailbox.ReportStart(number, CueStart::Started); });
-    m_closeAt = m_now() + PlayingTime(clip->size()) + kLinger;
+    // The close is first due as if the clip started at once; the start, which
+    // may come on the device's thread before Play returns, puts it off.
+    const Clock::duration playing = PlayingTime(clip->size());
+    m_closeAt = m_now() + playing + kLinger;
+    m_lingerEnd = Clock::time_point::min();
+    m_output.Play(*clip, [this, &mailbox, number = posted.Number, playing] {
+        m_lingerEnd = m_now() + playing + kLinger;
+        mailbox.ReportStart(number, CueStart::Started);
+    });
     m_leftAtLastLook.reset();
 }
 

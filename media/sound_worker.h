@@ -23,8 +23,8 @@ class SoundWorker {
 public:
     using Clock = CueMailbox::Clock;
 
-    // Silence after a cue before the device closes: a burst of wrong answers
-    // reuses one stream.
+    // Silence after a clip has played before the device closes: a burst of
+    // wrong answers, or the farewell's two clips, reuse one stream.
     static constexpr Clock::duration kLinger = std::chrono::milliseconds(1500);
     // The wait after the first failed open; it doubles with each further
     // failure up to the longest.
@@ -58,6 +58,10 @@ private:
     std::optional<Clock::time_point> m_closeAt;
     // Samples of the clip still to play when the close was last put off.
     std::optional<std::size_t> m_leftAtLastLook;
+    // When the playing clip's silence is over, once it has started (set on
+    // the device's thread): a server slow to start a stream must not eat
+    // into it.
+    std::atomic<Clock::time_point> m_lingerEnd = Clock::time_point::min();
     Clock::time_point m_retryAt;
     Clock::duration m_retryWait = kFirstRetryWait;
     std::atomic<bool> m_hasDevice = false;

@@ -13,8 +13,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -22,11 +24,13 @@ using Clock = SoundWorker::Clock;
 
 namespace {
 
-// A device that fails to open, or opens only once the test lets it.
+// A device that fails to open, or opens only once the test lets it; one that
+// starts late starts its clip only when the test says so.
 class ScriptedOutput final : public SoundOutput {
 public:
-    explicit ScriptedOutput(bool opens)
+    explicit ScriptedOutput(bool opens, bool startsLate = false)
         : m_opens(opens)
+        , m_startsLate(startsLate)
     {
     }
 
@@ -42,7 +46,14 @@ public:
         m_open = true;
         return true;
     }
-    void Close() override { m_open = false; }
+    void Close() override
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_open)
+            m_looksAtClose = m_looks;
+        m_open = false;
+        m_changed.notify_all();
+    }
     bool IsOpen() const override { return m_open; }
     bool IsLost() const override { return false; }
     void Play(const std::vector<std::int16_t>& clip, std::function<void()> started) override
@@ -50,10 +61,54 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             m_played.push_back(clip);
+            m_started = std::move(started);
+            m_changed.notify_all();
         }
-        started();
+        if (!m_startsLate)
+            StartPlaying();
     }
-    std::size_t SamplesLeft() const override { return 0; }
+    // Played out at once: nothing is ever left.
+    std::size_t SamplesLeft() const override
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_looks;
+        m_changed.notify_all();
+        return 0;
+    }
+
+    // The clip's first samples go to the device now.
+    void StartPlaying()
+    {
+        std::function<void()> started;
+        {
+            const std::lock_guard lock(m_mutex);
+            started = std::exchange(m_started, {});
+        }
+        if (started)
+            started();
+    }
+    // Each true once it holds, within a limit.
+    bool WaitUntilPlayed(std::size_t clips)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, 10s, [&] { return m_played.size() >= clips; });
+    }
+    bool WaitUntilLooked(int looks)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, 10s, [&] { return m_looks >= looks; });
+    }
+    bool WaitUntilClosed()
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, 10s, [&] { return !m_open; });
+    }
+    // How often the worker had asked what is left when it closed the device.
+    int LooksAtClose()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_looksAtClose;
+    }
 
     int Tries() const { return m_tries; }
     // True once an open is under way, within a limit.
@@ -76,10 +131,14 @@ public:
 
 private:
     const bool m_opens;
+    const bool m_startsLate;
     std::atomic<int> m_tries = 0;
     std::atomic<bool> m_open = false;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    mutable int m_looks = 0;
+    int m_looksAtClose = -1;
+    std::function<void()> m_started;
     bool m_opening = false;
     bool m_letOpen = false;
     std::vector<std::vector<std::int16_t>> m_played;
@@ -90,8 +149,8 @@ private:
 // joined.
 class RunningWorker {
 public:
-    explicit RunningWorker(bool opens)
-        : m_output(opens)
+    explicit RunningWorker(bool opens, bool startsLate = false)
+        : m_output(opens, startsLate)
     {
     }
     ~RunningWorker()
@@ -141,6 +200,7 @@ class TestSoundWorker : public QObject {
 private slots:
     void failedOpensBackOffToTheLongestWait();
     void cueThatReplacedAnotherDuringTheOpenStartsAsItself();
+    void silenceAfterALateStartCountsFromTheClip();
 };
 
 // With no sound server a cue is told at once that it will not be heard; the
@@ -183,6 +243,33 @@ void TestSoundWorker::cueThatReplacedAnotherDuringTheOpenStartsAsItself()
     const std::vector<std::vector<std::int16_t>> played = worker.Output().Played();
     QCOMPARE(played.size(), std::size_t(1));
     QVERIFY(played[0] == DecodeClip(SoundClipBytes(SoundCueClip(SoundCue::Viszlat))));
+}
+
+// A server slow to start the stream (a sink waking up) plays "Viszlat" 1.2 s
+// late: the device stays open for the whole silence after the clip, so the
+// farewell's next clip finds it open, rather than closing as soon as the
+// clip's length and the silence have passed since the cue.
+void TestSoundWorker::silenceAfterALateStartCountsFromTheClip()
+{
+    RunningWorker worker(true, true);
+    worker.Output().LetOpen();
+    worker.Mailbox().Post(SoundCue::Viszlat);
+    QVERIFY(worker.Output().WaitUntilPlayed(1));
+    const std::size_t samples = DecodeClip(SoundClipBytes(SoundCueClip(SoundCue::Viszlat))).size();
+    const auto clip = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(samples) / kClipSampleRate));
+    constexpr Clock::duration kLate = 1200ms;
+    worker.SetTime(kLate);
+    worker.Output().StartPlaying();
+    QVERIFY(worker.WaitUntilDecided());
+
+    // The clip has played out, and the silence since the cue is over.
+    worker.SetTime(clip + SoundWorker::kLinger + 10ms);
+    QVERIFY(worker.Output().WaitUntilLooked(1));
+    // The silence since the clip is over.
+    worker.SetTime(kLate + clip + SoundWorker::kLinger + 10ms);
+    QVERIFY(worker.Output().WaitUntilClosed());
+    QCOMPARE(worker.Output().LooksAtClose(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSoundWorker)

@@ -13,23 +13,29 @@ if [[ -z $farewell_waits_ms || -z $farewell_allowance_ms ]]; then
     exit 1
 fi
 
-# Presses Enter at the exit question of the program $1 whose window is $2
+# Presses Enter at the exit question of the program $1 whose X window is $2
 # and waits for the end; sets farewell_ms (Enter to the window gone: the
 # farewell), teardown_ms (from there to the process's end) and exit_status.
 # False if the window is still shown after $3 s.
-leave_and_measure() {
-    local start gone deadline
+leave_and_measure() { leave_and_measure_while "$1" "$3" x_window_viewable "$2"; }
+x_window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# The same for a window that only the command after $2 can see: the window
+# counts as shown while it succeeds.
+leave_and_measure_while() {
+    local program=$1 start gone deadline
     start=$(now_ms)
     xdotool key Return
-    deadline=$((start + $3 * 1000))
+    deadline=$((start + $2 * 1000))
+    shift 2
     # Looked at closely: a wait shortened by 100 ms must show.
-    while xwininfo -id "$2" 2>/dev/null | grep -q IsViewable; do
+    while "$@"; do
         (($(now_ms) < deadline)) || return 1
         sleep 0.01
     done
     gone=$(now_ms)
     exit_status=0
-    wait "$1" || exit_status=$?
+    wait "$program" || exit_status=$?
     farewell_ms=$((gone - start))
     teardown_ms=$(($(now_ms) - gone))
 }
