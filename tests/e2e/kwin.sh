@@ -178,7 +178,12 @@ start_drill() {
         alive || fail "exited before posing a problem"
         main=$(program_windows | grep '^main shown active') && [[ $main == *" 788 334" ]]
     }
-    wait_until 60 problem_posed || fail "no active window with a problem posed: $(program_windows)"
+    # KWin's focus-stealing prevention now and then leaves a new window
+    # inactive (seen once in twenty starts); the child would click it.
+    if ! wait_until 15 problem_posed; then
+        for_program_window main "activate(w);" >/dev/null
+        wait_until 45 problem_posed || fail "no active window with a problem posed: $(program_windows)"
+    fi
     read -r _ _ _ x y _ <<<"$main"
 }
 start_drill
