@@ -104,7 +104,9 @@ heard=$(utterance_beginning "$mark" "Jó válasz. " "after a right answer")
 problem=$(probe problem)
 [[ $heard == "Jó válasz. $problem" ]] || fail "after a right answer Orca said '$heard', the problem is '$problem'"
 
-# Idle: neither the time bar nor anything else speaks up on its own.
+# Idle: neither the time bar nor anything else speaks up on its own. Silence
+# has no event to wait for, only a stretch of time: 15 s spans fifteen ticks
+# of the time bar and a hundred and fifty of the scrolling title.
 mark=$(lines)
 sleep 15
 [[ -z $(said_since "$mark") ]] || fail "Orca spoke while the child was thinking: $(said_since "$mark")"
@@ -149,7 +151,7 @@ for range in "F2 20-as számkör" "F1 10-es számkör"; do
     mark=$(lines)
     xdotool key "${range%% *}"
     expect_said "$mark" "${range#* }" "after ${range%% *}"
-    sleep 2
+    sleep 2 # a second utterance, if any, would come within this
     [[ $(said_since "$mark") == "${range#* }" ]] || fail "after ${range%% *} Orca said: $(said_since "$mark")"
     [[ $(probe problem) == "$problem" ]] || fail "${range%% *} changed the problem"
 done
