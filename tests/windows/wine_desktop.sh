@@ -3,9 +3,12 @@
 # own under Wine. Needs $work (a folder of the test's own) and fail(); the
 # test's cleanup calls stop_wine_desktop.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib/wait.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 
 desktop_pids=()
+# What start_xvfb and the window manager start, stopped by stop_wine_desktop.
+own() { desktop_pids+=("$1"); }
 
 # An Xvfb with openbox on it and a fresh Wine prefix, reaching nothing of the
 # caller's. A desktop always has a window manager, and Wine needs one: without
@@ -14,14 +17,10 @@ start_wine_desktop() {
     export WINEPREFIX=$work/prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
     # Nothing of the build may help a program find its DLLs or plugins.
     unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM SDL_AUDIODRIVER TERNAVIK_WINEPREFIX
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-    desktop_pids+=($!)
-    display_written() { [[ -s $work/display ]]; }
-    wait_until 30 display_written || fail "Xvfb did not start"
-    export DISPLAY=:$(head -n 1 "$work/display")
+    start_xvfb || fail "Xvfb did not start"
     # openbox's defaults, not the settings of whoever runs the test.
     XDG_CONFIG_HOME=$work/openbox-config openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    desktop_pids+=($!)
+    own $!
     wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
     wait_until 30 wm_running || fail "openbox did not come up"
 }
