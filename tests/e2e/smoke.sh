@@ -71,11 +71,14 @@ wait_until $patience scrolled || true
 # each; letters never reach the field, and an empty field is not judged.
 xdotool key 5 Return 1 2 Return a b c Return Return BackSpace 0 0 7 Return
 # The journal, read back through the clipboard: a click gives it the focus,
-# and Tab gives the focus back to the answer field.
+# and Tab gives the focus back to the answer field. The keys reach the
+# program after the answers, so one copy is enough; copying again while a
+# slow program still works through the first would leave a late copy that
+# takes the clipboard back from the text pasted below.
 journal=""
+xdotool mousemove --window "$wid" 730 100 click 1 key ctrl+a ctrl+c
 journalled() {
     alive || fail "crashed while answering"
-    xdotool mousemove --window "$wid" 730 100 click 1 key ctrl+a ctrl+c
     journal=$(xclip -selection clipboard -o 2>/dev/null | tr '\n' ' ' || true)
     [[ $journal =~ ^[0-9]+[+-][0-9]+=5\ [0-9]+[+-][0-9]+=12\ [0-9]+[+-][0-9]+=007\ ?$ ]]
 }
