@@ -3,13 +3,18 @@
 // of its functions. The notification function is a recorder; the provider
 // for the window is the system's own.
 
+#include "accessibility/accessibility.h"
 #include "accessibility/speak_at_focus.h"
 #include "accessibility/uia_notifier.h"
+#include "form1/form1_design.h"
+#include "form1_fixture.h"
 
+#include <QSlider>
 #include <QWidget>
 #include <QtTest>
 
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -60,6 +65,14 @@ FARPROC WithoutNotifications(const char* name)
     if (std::strcmp(name, "UiaHostProviderFromHwnd") == 0)
         return AsFarProc(reinterpret_cast<void*>(&CountHostProvider));
     return nullptr;
+}
+
+// The window's words delivered as the program delivers them on Windows, but
+// through the recorder.
+void NotifyThroughRecorder(QWidget& widget, const Spoken& spoken)
+{
+    static const UiaNotifier notifier(&SystemWithRecorder);
+    notifier.Notify(reinterpret_cast<HWND>(widget.window()->winId()), spoken);
 }
 
 } // namespace
@@ -124,6 +137,45 @@ private slots:
         notifier.Notify(reinterpret_cast<HWND>(m_window->winId()), {SpokenKind::Verdict, QStringLiteral("Jó válasz.")});
         QCOMPARE(g_hostProviderCalls, 0);
         QVERIFY(g_raised.isEmpty());
+    }
+
+    // A child's session on the real window: each moment reaches UI
+    // Automation once, from the window, in its kind's own way.
+    void windowsMomentsReachUiAutomation()
+    {
+        m_window.reset();
+        Form1Fixture fixture;
+        const SpokenDelivery previous = InstallSpokenDelivery(&NotifyThroughRecorder);
+        QVERIFY(fixture.ShowActive());
+        TForm1& form = fixture.Form();
+        const Form1Controls& ui = form.Ui();
+        const auto problem = [&] { return ui.Eredmeny->accessibleName(); };
+        using K = UiaNotificationKind;
+        using P = UiaNotificationProcessing;
+        QList<std::tuple<QString, K, P>> expected;
+
+        fixture.Answer(fixture.RightAnswer());
+        expected.append({QStringLiteral("Jó válasz. ") + problem(), K::ActionCompleted, P::ImportantAll});
+        fixture.Answer(QStringLiteral("99"));
+        expected.append({QStringLiteral("Rossz válasz. ") + problem(), K::ActionCompleted, P::ImportantAll});
+        ui.TimerTrack->setValue(kAllowanceMinSeconds);
+        while (form.State().TimeoutCount == 0)
+            form.MennyiIdoTimerTimer();
+        expected.append({QStringLiteral("Időn túl. ") + problem(), K::ActionAborted, P::ImportantAll});
+        form.UjrakepClick();
+        expected.append({problem(), K::ActionCompleted, P::MostRecent});
+        form.KivonSzovegClick();
+        expected.append({problem(), K::ItemAdded, P::MostRecent});
+        QTest::keyClick(ui.Eredmeny, Qt::Key_F2);
+        expected.append({QStringLiteral("20-as számkör"), K::ActionCompleted, P::MostRecent});
+        InstallSpokenDelivery(previous);
+
+        QList<std::tuple<QString, K, P>> heard;
+        for (const Raised& raised : std::as_const(g_raised)) {
+            QVERIFY(raised.FromProvider);
+            heard.append({raised.Words, raised.Kind, raised.Processing});
+        }
+        QCOMPARE(heard, expected);
     }
 
     // The program's own delivery, with whatever this Windows (or Wine) has:
