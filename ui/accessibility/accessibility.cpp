@@ -46,16 +46,10 @@ class FocusRetold : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override
     {
-        if (!active)
-            return;
         // Queued: Qt learns which events screen readers listen to only after
         // it has told its observers.
-        QTimer::singleShot(0, qApp, [] {
-            if (QWidget* focus = QApplication::focusWidget()) {
-                QAccessibleEvent event(focus, QAccessible::Focus);
-                QAccessible::updateAccessibility(&event);
-            }
-        });
+        if (active)
+            TellFocusSoon();
     }
 };
 
@@ -69,6 +63,16 @@ void InstallAccessibility()
         QAccessible::installActivationObserver(&focusRetold);
         return true;
     }();
+}
+
+void TellFocusSoon()
+{
+    QTimer::singleShot(0, qApp, [] {
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QAccessibleEvent event(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
 }
 
 QString NameOrHint(const QWidget& widget)

@@ -13,6 +13,10 @@ struct Spoken;
 // what they are. Safe to call any number of times; the first call counts.
 void InstallAccessibility();
 
+// Tells screen readers where the focus is, once the event at hand is over:
+// for moments Qt itself may have told before anyone listened, or not at all.
+void TellFocusSoon();
+
 // The widget's accessible name, falling back to its hint: a picture's hint
 // is all it says about itself.
 QString NameOrHint(const QWidget& widget);

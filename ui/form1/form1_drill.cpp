@@ -42,6 +42,9 @@ void TForm1::FormActivate()
         ShowProblem(DrillMode::Addition, first);
     });
     FocusAnswerField();
+    // Qt hands the field the focus before this activation reaches the window,
+    // and a screen reader that joined in between never hears of it.
+    TellFocusSoon();
     m_sounds.PlaySoundCue(SoundCue::Indulok);
 }
 
