@@ -169,15 +169,6 @@ own $!
 behind_active() { kwin_js "out(activeWindow() ? activeWindow().resourceClass : 'none');" | grep -qix xmessage; }
 wait_until 30 behind_active || fail "the window behind did not come up: $(cat "$e2e_dir/xmessage.log")"
 
-# Activates the window behind, then the program's main window.
-behind_then_program() {
-    kwin_js "windowList().forEach(function (w) {
-            if (w.resourceClass.toLowerCase() == 'xmessage') activate(w);
-        });" >/dev/null
-    wait_until 10 behind_active || true
-    for_program_window main "activate(w);" >/dev/null
-}
-
 # Starts the program and waits for its window with a problem posed; sets x y.
 x=0 y=0
 start_drill() {
@@ -188,12 +179,9 @@ start_drill() {
         main=$(program_windows | grep '^main shown active') && [[ $main == *" 788 334" ]]
     }
     # KWin's focus-stealing prevention now and then leaves a new window
-    # inactive (seen once in twenty starts); the child would click it. KWin 6
-    # now and then marks a new native window active without the program ever
-    # hearing of it (about one start in thirty-five; a click does not help):
-    # the child would switch to another window and back.
+    # inactive (seen once in twenty starts); the child would click it.
     if ! wait_until 15 problem_posed; then
-        behind_then_program
+        for_program_window main "activate(w);" >/dev/null
         wait_until 45 problem_posed || fail "no active window with a problem posed: $(program_windows)"
     fi
     read -r _ _ _ x y _ <<<"$main"
