@@ -182,9 +182,23 @@ start_drill() {
     # inactive (seen once in twenty starts); the child would click it.
     if ! wait_until 15 problem_posed; then
         for_program_window main "activate(w);" >/dev/null
-        wait_until 45 problem_posed || fail "no active window with a problem posed: $(program_windows)"
+        wait_until 30 problem_posed || start_again_unheard
     fi
     read -r _ _ _ x y _ <<<"$main"
+}
+# KWin 6 now and then calls a new native window active but never gives it
+# the keyboard, so Qt never activates it and no problem is posed; neither a
+# click nor switching away and back helps (about one start in ten to
+# thirty-five on Debian 13, with the program as it was before too). A parent
+# would close it and start it again: so does the test, once, and says so.
+start_again_unheard() {
+    [[ $platform == wayland && $(program_windows) == "main shown active "*" 788 300" ]] ||
+        fail "no active window with a problem posed: $(program_windows)"
+    echo "NOTE: KWin called the window active but never gave it the keyboard; started again" >&2
+    kill "$pid"
+    wait_until 10 ended || fail "the unheard window did not end"
+    start_program "${program_env[@]}"
+    wait_until 45 problem_posed || fail "no active window with a problem posed, started again: $(program_windows)"
 }
 start_drill
 
