@@ -182,7 +182,7 @@ start_drill() {
     # inactive (seen once in twenty starts); the child would click it.
     if ! wait_until 15 problem_posed; then
         for_program_window main "activate(w);" >/dev/null
-        wait_until 30 problem_posed || start_again_unheard
+        wait_until 45 problem_posed || start_again_unheard
     fi
     read -r _ _ _ x y _ <<<"$main"
 }
